@@ -1,0 +1,40 @@
+#include "DarkStyle.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+void applyDarkStyle(QApplication &app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    const QColor window(0x2d, 0x2d, 0x2f);
+    const QColor base(0x1e, 0x1e, 0x20);
+    const QColor text(0xe6, 0xe6, 0xe6);
+    const QColor ruby(0x9b, 0x1b, 0x30);
+    const QColor muted(0x80, 0x80, 0x80);
+
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3d));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, muted);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, QColor(0xff, 0x6b, 0x7f));
+    palette.setColor(QPalette::Link, QColor(0xe0, 0x6c, 0x75));
+    palette.setColor(QPalette::Highlight, ruby);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4e));
+    palette.setColor(QPalette::Midlight, QColor(0x3f, 0x3f, 0x43));
+    palette.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x2a));
+    palette.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x19));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, muted);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x55, 0x30, 0x38));
+    app.setPalette(palette);
+}

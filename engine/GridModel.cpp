@@ -1,0 +1,69 @@
+#include "GridModel.h"
+
+GridModel::GridModel(int columnCount, int rowCount, QObject *parent)
+    : QAbstractTableModel(parent), m_store(columnCount, rowCount) {}
+
+int GridModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : m_store.columnCount();
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : m_store.rowCount();
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return m_store.cell(index.column(), index.row());
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+void GridModel::setColumnCount(int count) {
+    const int old = m_store.columnCount();
+    if (count > old) {
+        beginInsertColumns(QModelIndex(), old, count - 1);
+        m_store.setColumnCount(count);
+        endInsertColumns();
+    } else if (count < old) {
+        beginRemoveColumns(QModelIndex(), count, old - 1);
+        m_store.setColumnCount(count);
+        endRemoveColumns();
+    }
+}
+
+void GridModel::setRowCount(int count) {
+    const int old = m_store.rowCount();
+    if (count > old) {
+        beginInsertRows(QModelIndex(), old, count - 1);
+        m_store.setRowCount(count);
+        endInsertRows();
+    } else if (count < old) {
+        beginRemoveRows(QModelIndex(), count, old - 1);
+        m_store.setRowCount(count);
+        endRemoveRows();
+    }
+}
+
+void GridModel::setCell(int column, int row, const QString &text) {
+    m_store.setCell(column, row, text);
+    changedColumn(column, row, row);
+}
+
+void GridModel::emptyColumn(int column) {
+    m_store.emptyColumn(column);
+    changedColumn(column, 0, m_store.rowCount() - 1);
+}
+
+void GridModel::changedColumn(int column, int firstRow, int lastRow) {
+    if (column >= m_store.columnCount() || firstRow >= m_store.rowCount())
+        return;
+    lastRow = std::min(lastRow, m_store.rowCount() - 1);
+    emit dataChanged(index(firstRow, column), index(lastRow, column), {Qt::DisplayRole});
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class WorkingGrid;
+
+// What a run reads, once, when its command starts.
+struct RunInput {
+    QString text;
+    int width = 1;
+    int height = 1;
+    QString key;
+};
+
+// Where a run works: the grid it draws on and the field its output is appended to.
+struct RunTarget {
+    WorkingGrid &grid;
+    std::function<void(const QString &)> append;
+};
+
+using BlockRoutine = void (*)(const RunTarget &target, const QString &block, int width,
+                              int height, const QString &key);
+
+// The common road of both runs: marks the run in progress (keyed when the key is not empty),
+// gives the grid its key column and key row in key mode, cuts `text` into blocks of
+// width × height characters (the last one shorter when the text runs out) and, for each,
+// empties the grid and calls the block routine. Returns false when the run was asked to stop
+// before its end.
+bool runBlocks(const RunTarget &target, const RunInput &input, const QString &text,
+               BlockRoutine routine);
+
+// Character `index` (0-based) of the text as a one-character text, or the empty text past its
+// end.
+QString characterAt(const QString &text, int index);

@@ -1,0 +1,187 @@
+#include "CodeUnitEdit.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// The code unit that a mark stands for.
+constexpr int kMarkProperty = QTextFormat::UserProperty + 1;
+// The exact UTF-16 code units of a copied selection, for fields that keep them.
+const QString kExactMimeType = QStringLiteral("application/x-tarvelin-utf16");
+const QColor kMarkColour(0xe0, 0x6c, 0x75);
+
+constexpr char16_t kCarriageReturn = u'\r';
+constexpr char16_t kLineFeed = u'\n';
+
+// The glyph that shows a code unit which the document would drop, change or not show; the null
+// character for the code units it shows as they are. Surrogate halves reach it only alone.
+QChar markGlyph(char16_t unit) {
+    if (unit < 0x20 && unit != u'\t')
+        return QChar(char16_t(0x2400 + unit)); // the control pictures: ␀ … ␍ …
+    if (unit == 0x7f)
+        return QChar(char16_t(0x2421)); // ␡
+    if (QChar::isSurrogate(unit) || unit == 0x2028 || unit == 0x2029 || unit == 0xfdd0 ||
+        unit == 0xfdd1 || unit == 0xfffc)
+        return QChar(QChar::ReplacementCharacter);
+    return QChar();
+}
+
+// Whether two code units written one after the other form one character: a line break, or a
+// surrogate pair.
+bool formPair(QChar first, QChar second) {
+    return (first == kCarriageReturn && second == kLineFeed) ||
+           (first.isHighSurrogate() && second.isLowSurrogate());
+}
+
+// Line breaks from other programs, whichever their form, as the field's CR LF.
+QString withCrLf(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+}
+
+} // namespace
+
+CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChanged, this, &CodeUnitEdit::userEdited);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeUnitEdit::dropMarkFormat);
+}
+
+void CodeUnitEdit::setText(const QString &text) {
+    m_writing = true;
+    QPlainTextEdit::clear();
+    QTextCursor cursor(document());
+    insertShown(cursor, text);
+    m_writing = false;
+    m_text = text;
+    emit changed();
+}
+
+void CodeUnitEdit::append(const QString &text) {
+    if (text.isEmpty())
+        return;
+    m_writing = true;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    QString shown = text;
+    // A lone first half at the end shows as a mark; with its second half it becomes one
+    // character again.
+    if (!m_text.isEmpty() && formPair(m_text.back(), text.front())) {
+        cursor.deletePreviousChar();
+        shown.prepend(m_text.back());
+    }
+    insertShown(cursor, shown);
+    m_writing = false;
+    m_text += text;
+    emit changed();
+}
+
+QMimeData *CodeUnitEdit::createMimeDataFromSelection() const {
+    const QTextCursor cursor = textCursor();
+    const QString exact = decode(cursor.selectionStart(), cursor.selectionEnd());
+    auto *mime = new QMimeData;
+    mime->setText(exact);
+    mime->setData(kExactMimeType, QByteArray(reinterpret_cast<const char *>(exact.utf16()),
+                                             exact.size() * qsizetype(sizeof(char16_t))));
+    return mime;
+}
+
+bool CodeUnitEdit::canInsertFromMimeData(const QMimeData *source) const {
+    return source->hasFormat(kExactMimeType) || source->hasText();
+}
+
+void CodeUnitEdit::insertFromMimeData(const QMimeData *source) {
+    QString exact;
+    if (source->hasFormat(kExactMimeType)) {
+        const QByteArray bytes = source->data(kExactMimeType);
+        exact = QString(reinterpret_cast<const QChar *>(bytes.constData()),
+                        bytes.size() / qsizetype(sizeof(char16_t)));
+    } else if (source->hasText()) {
+        exact = withCrLf(source->text());
+    } else {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertShown(cursor, exact);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void CodeUnitEdit::insertShown(QTextCursor &cursor, const QString &text) const {
+    QString run;
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            cursor.insertText(run, QTextCharFormat());
+        run.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        const bool paired = i + 1 < text.size() && formPair(unit, text.at(i + 1));
+        if (paired && unit == kCarriageReturn) {
+            flush();
+            cursor.insertBlock();
+            ++i;
+        } else if (paired) {
+            run += unit;
+            run += text.at(++i);
+        } else if (const QChar glyph = markGlyph(unit.unicode()); !glyph.isNull()) {
+            flush();
+            QTextCharFormat mark;
+            mark.setForeground(kMarkColour);
+            mark.setProperty(kMarkProperty, int(unit.unicode()));
+            cursor.insertText(QString(glyph), mark);
+        } else {
+            run += unit;
+        }
+    }
+    flush();
+}
+
+// The exact text of document positions from..to-1: a block break is CR LF, a mark the code
+// unit it stands for, anything else itself.
+QString CodeUnitEdit::decode(int from, int to) const {
+    QString exact;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            const QTextCharFormat format = fragment.charFormat();
+            const bool marked = format.hasProperty(kMarkProperty);
+            const auto markedUnit = char16_t(format.intProperty(kMarkProperty));
+            const int first = std::max(from - fragment.position(), 0);
+            const int last = std::min(to - fragment.position(), int(text.size()));
+            for (int k = first; k < last; ++k) {
+                const QChar ch = text.at(k);
+                exact += marked && ch == markGlyph(markedUnit) ? QChar(markedUnit) : ch;
+            }
+        }
+        const int blockBreak = block.position() + block.length() - 1;
+        if (block.next().isValid() && blockBreak >= from && blockBreak < to)
+            exact += QLatin1String("\r\n");
+    }
+    return exact;
+}
+
+void CodeUnitEdit::userEdited() {
+    if (m_writing)
+        return;
+    m_text = decode(0, document()->characterCount() - 1);
+    emit changed();
+}
+
+// Text typed next to a mark must not take the mark's format.
+void CodeUnitEdit::dropMarkFormat() {
+    if (currentCharFormat().hasProperty(kMarkProperty))
+        setCurrentCharFormat(QTextCharFormat());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text field that keeps every UTF-16 code unit written into it: text() returns
+// exactly what setText() and append() put in, lone carriage returns and line feeds, NUL and
+// lone surrogate halves included. A carriage return followed by a line feed shows as a line
+// break; a code unit that would otherwise vanish or change shows as a visible mark. A line
+// break the user types reads as CR LF. Copy and paste between such fields keep the text exact.
+class CodeUnitEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit CodeUnitEdit(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    // Adds text at the end; the cost does not depend on how long the field already is.
+    void append(const QString &text);
+
+signals:
+    // The text changed, by the user or by the program.
+    void changed();
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void insertShown(QTextCursor &cursor, const QString &text) const;
+    QString decode(int from, int to) const;
+    void userEdited();
+    void dropMarkFormat();
+
+    QString m_text;
+    bool m_writing = false;
+};

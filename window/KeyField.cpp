@@ -1,0 +1,116 @@
+#include "KeyField.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+KeyField::KeyField(QWidget *parent) : QLineEdit(parent) {
+    setMaxLength(kMaxLength);
+    setAcceptDrops(true);
+}
+
+QString KeyField::newCharacters(const QString &incoming) const {
+    QString kept;
+    for (const QChar ch : incoming) {
+        if (!text().contains(ch) && !kept.contains(ch))
+            kept += ch;
+    }
+    return kept;
+}
+
+void KeyField::insertFiltered(const QString &incoming) { insert(newCharacters(incoming)); }
+
+void KeyField::pasteFrom(int clipboardMode) {
+    if (!isReadOnly())
+        insertFiltered(QGuiApplication::clipboard()->text(QClipboard::Mode(clipboardMode)));
+}
+
+void KeyField::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() > 1) {
+        // A character outside the Basic Multilingual Plane: two code units at once.
+        insertFiltered(typed);
+        event->accept();
+        return;
+    }
+    if (typed.size() == 1 && m_filter) {
+        QChar ch = typed.front();
+        m_filter(ch);
+        if (ch.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void KeyField::keyReleaseEvent(QKeyEvent *event) {
+    QLineEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void KeyField::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void KeyField::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void KeyField::dragEnterEvent(QDragEnterEvent *event) {
+    if (!isReadOnly() && event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void KeyField::dragMoveEvent(QDragMoveEvent *event) {
+    if (!isReadOnly() && event->mimeData()->hasText()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void KeyField::dropEvent(QDropEvent *event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertFiltered(event->mimeData()->text());
+    // The source keeps its text: what is dropped here may be only part of it.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KeyField::inputMethodEvent(QInputMethodEvent *event) {
+    if (!event->commitString().isEmpty())
+        event->setCommitString(newCharacters(event->commitString()), event->replacementStart(),
+                               event->replacementLength());
+    QLineEdit::inputMethodEvent(event);
+}

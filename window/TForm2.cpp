@@ -1,0 +1,270 @@
+#include "TForm2.h"
+
+#include "Banner.h"
+#include "CodeUnitEdit.h"
+#include "ControlsLock.h"
+#include "KeyField.h"
+#include "TrackBar.h"
+
+#include "engine/Encryption.h"
+#include "engine/RunState.h"
+#include "engine/WorkingGrid.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+const char *const TForm2::kMakerPage = "https://tarvelin.example.org/";
+
+namespace {
+
+const QSize kDesignSize(523, 604);
+// The smallest outer size, frame included, less the frame as the desktop of the design draws it.
+const QSize kMinimumOuterSize(539, 500);
+const QSize kDesignFrame(16, 39);
+
+const QString kTitle = QStringLiteral("Тарвелин");
+const QString kCreditLine = QStringLiteral("© 2026 Разработчики «Тарвелина»");
+const QString kVersionLine = QStringLiteral("Версия 3");
+const QColor kCreditColour(0x63, 0x63, 0x63);
+const QColor kVersionColour(0x42, 0x42, 0x42);
+
+const QString kEmptySource = QStringLiteral("Исходный текст пуст!\nВведите исходный текст");
+const QString kKeyTooLong = QStringLiteral(
+    "Ключ длиннее стороны матрицы!\nКлюч должен быть не длиннее ширины и высоты матрицы");
+const QString kKeyHint = QStringLiteral(
+    "Введите любые неповторяющиеся символы, которые упоминались в исходном тексте");
+
+constexpr int kStartSize = 8;
+constexpr int kLayoutGridSize = 10;
+constexpr int kStartSpeed = 55;
+
+template <typename Control, typename... Args>
+Control *make(QWidget *parent, const char *name, Args &&...args) {
+    auto *control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QFont pixelFont(const QString &family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A typed character that the field already holds anywhere, selected part included, is refused.
+void refuseRepeat(const QString &fieldText, QChar &key) {
+    if (fieldText.contains(key))
+        key = QChar();
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(kTitle);
+    setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    resize(kDesignSize);
+    buildControls();
+    FormCreate();
+}
+
+void TForm2::buildControls() {
+    using A = Anchors;
+    Image_author_copyright = make<Banner>(this, "Image_author_copyright");
+    m_anchors.place(Image_author_copyright, {260, 8, 251, 20}, A::Top | A::Right);
+    Image_author_copyright->setToolTip(QStringLiteral("Перейти на сайт разработчика"));
+    Image_author_copyright->setCursor(Qt::PointingHandCursor);
+
+    Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
+    Label2->setFont(pixelFont(QStringLiteral("Georgia"), 21));
+    m_anchors.place(Label2, {28, 25, 409, 25});
+
+    Image_program_version = make<Banner>(this, "Image_program_version");
+    m_anchors.place(Image_program_version, {449, 25, 62, 25}, A::Top | A::Right);
+
+    label11 = make<QLabel>(this, "label11", QStringLiteral("Ширина матрицы"));
+    m_anchors.place(label11, {32, 69, 87, 13});
+    Label3 = make<QLabel>(this, "Label3", QStringLiteral("Высота матрицы"));
+    m_anchors.place(Label3, {188, 69, 84, 13});
+    Label8 = make<QLabel>(this, "Label8", QStringLiteral("Скорость анимации"));
+    m_anchors.place(Label8, {344, 69, 99, 13});
+
+    matrix_x = make<TrackBar>(this, "matrix_x", 1, 10, kStartSize, 3, 1);
+    m_anchors.place(matrix_x, {24, 88, 150, 25});
+    matrix_y = make<TrackBar>(this, "matrix_y", 1, 10, kStartSize, 3, 2);
+    m_anchors.place(matrix_y, {180, 88, 150, 25});
+    Animation_speed_value = make<TrackBar>(this, "Animation_speed_value", 1, 60, kStartSpeed, 3, 2);
+    m_anchors.place(Animation_speed_value, {336, 88, 150, 25});
+
+    Label4 = make<QLabel>(this, "Label4", QStringLiteral("Исходный текст"));
+    m_anchors.place(Label4, {32, 129, 83, 13});
+    Label5 = make<QLabel>(this, "Label5", QStringLiteral("*"));
+    Label5->setFont(pixelFont(QStringLiteral("Tahoma"), 9));
+    m_anchors.place(Label5, {32, 145, 6, 11});
+    Normal_str = make<CodeUnitEdit>(this, "Normal_str");
+    m_anchors.place(Normal_str, {128, 126, 369, 43}, A::Left | A::Top | A::Right);
+
+    label_key = make<QLabel>(this, "label_key", QStringLiteral("Ключ (?)"));
+    label_key->setCursor(Qt::WhatsThisCursor);
+    m_anchors.place(label_key, {32, 180, 44, 13});
+    encode_key = make<KeyField>(this, "encode_key");
+    m_anchors.place(encode_key, {128, 177, 369, 21}, A::Left | A::Top | A::Right);
+
+    Setka = make<WorkingGrid>(this, "Setka", kLayoutGridSize, kLayoutGridSize);
+    Setka->setFont(pixelFont(QStringLiteral("Arial"), 19));
+    m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
+
+    Label6 = make<QLabel>(this, "Label6", QStringLiteral("Зашифрованный текст (криптограмма)"));
+    Label6->setWordWrap(true);
+    m_anchors.place(Label6, {32, 478, 111, 26}, A::Left | A::Bottom);
+    Shifr_str = make<CodeUnitEdit>(this, "Shifr_str");
+    m_anchors.place(Shifr_str, {151, 478, 346, 47}, A::Left | A::Right | A::Bottom);
+
+    Label7 = make<QLabel>(this, "Label7", QStringLiteral("Ключ криптограммы"));
+    m_anchors.place(Label7, {32, 534, 104, 13}, A::Left | A::Bottom);
+    decode_key = make<KeyField>(this, "decode_key");
+    m_anchors.place(decode_key, {151, 532, 346, 21}, A::Left | A::Right | A::Bottom);
+
+    Button1 = make<QPushButton>(this, "Button1", QStringLiteral("Шифровать"));
+    m_anchors.place(Button1, {28, 567, 150, 25}, A::Left | A::Bottom);
+    Button2 = make<QPushButton>(this, "Button2", QStringLiteral("Расшифровать"));
+    m_anchors.place(Button2, {187, 567, 150, 25}, A::Left | A::Bottom);
+    Button3 = make<QPushButton>(this, "Button3", QStringLiteral("Выход"));
+    m_anchors.place(Button3, {347, 567, 150, 25}, A::Left | A::Bottom);
+
+    for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
+        label->adjustSize();
+
+    QWidget *tabOrder[] = {matrix_x, matrix_y, Setka,      Button1,    Button2,
+                           Button3,  Shifr_str, Normal_str, encode_key, decode_key,
+                           Animation_speed_value};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    matrix_x->setFocus();
+
+    connect(matrix_x, &QSlider::valueChanged, this, &TForm2::matrix_xChange);
+    connect(matrix_y, &QSlider::valueChanged, this, &TForm2::matrix_yChange);
+    connect(Animation_speed_value, &QSlider::valueChanged, this,
+            &TForm2::Animation_speed_valueChange);
+    connect(Normal_str, &CodeUnitEdit::changed, this, &TForm2::Normal_strChange);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Image_author_copyright, &Banner::clicked, this, &TForm2::Image_author_copyrightClick);
+    encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
+    decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
+    connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
+    connect(decode_key, &KeyField::keyReleased, this, &TForm2::decode_keyKeyUp);
+}
+
+void TForm2::FormCreate() {
+    Image_author_copyright->draw(kCreditLine, kCreditColour);
+    Image_program_version->draw(kVersionLine, kVersionColour);
+    key_mode = false;
+    Setka->cells().setColumnCount(matrix_x->value());
+    Setka->cells().setRowCount(matrix_y->value());
+    Animation_speed_value->setValue(kStartSpeed);
+    setMinimumSize(kMinimumOuterSize - kDesignFrame);
+    Normal_str->setText(QString());
+    label_key->setToolTip(kKeyHint);
+    matrix_xChange();
+    matrix_yChange();
+    Animation_speed_valueChange();
+}
+
+void TForm2::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_anchors.apply(size());
+}
+
+// Closing the window ends the program as "Выход" does; a run in progress stops at its next
+// step, before the window goes away.
+void TForm2::closeEvent(QCloseEvent *event) {
+    Run::abort();
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void TForm2::matrix_xChange() {
+    label11->setText(QStringLiteral("Ширина матрицы (%1)").arg(matrix_x->value()));
+    label11->adjustSize();
+    Setka->cells().setColumnCount(matrix_x->value());
+}
+
+void TForm2::matrix_yChange() {
+    Label3->setText(QStringLiteral("Высота матрицы (%1)").arg(matrix_y->value()));
+    Label3->adjustSize();
+    Setka->cells().setRowCount(matrix_y->value());
+}
+
+void TForm2::Animation_speed_valueChange() {
+    const int position = Animation_speed_value->value();
+    Label8->setText(QStringLiteral("Скорость анимации (%1)").arg(position));
+    Label8->adjustSize();
+    animation_delay = Animation_speed_value->maximum() - position + 1;
+}
+
+void TForm2::Normal_strChange() {
+    Label5->setText(QStringLiteral("введено %1").arg(Normal_str->text().size()));
+    Label5->adjustSize();
+}
+
+void TForm2::encode_keyKeyPress(QChar &key) { refuseRepeat(encode_key->text(), key); }
+
+void TForm2::decode_keyKeyPress(QChar &key) { refuseRepeat(decode_key->text(), key); }
+
+void TForm2::encode_keyKeyUp() { lockSizesToKey(encode_key); }
+
+void TForm2::decode_keyKeyUp() { lockSizesToKey(decode_key); }
+
+// A key makes the table a square of its length and holds the size sliders there; an empty key
+// field lets them move again.
+void TForm2::lockSizesToKey(const KeyField *field) {
+    const int length = int(field->text().size());
+    if (length > 0) {
+        matrix_x->setValue(length);
+        matrix_y->setValue(length);
+    }
+    matrix_x->setEnabled(length == 0);
+    matrix_y->setEnabled(length == 0);
+}
+
+void TForm2::Image_author_copyrightClick() {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerPage)));
+}
+
+void TForm2::Button3Click() { close(); }
+
+void TForm2::Button1Click() {
+    runCommand(Normal_str, encode_key, Shifr_str, kEmptySource, runEncryption);
+}
+
+// The common road of the two cipher commands. A command pressed while a run is in progress does
+// nothing. The inputs are read once; the size sliders and the key fields stay locked until the
+// run ends.
+void TForm2::runCommand(const CodeUnitEdit *input, const KeyField *keyField, CodeUnitEdit *output,
+                        const QString &emptyMessage, RunFunction run) {
+    if (Run::inProgress())
+        return;
+    const RunInput request{input->text(), matrix_x->value(), matrix_y->value(), keyField->text()};
+    if (request.text.isEmpty()) {
+        showError(emptyMessage);
+        return;
+    }
+    if (request.key.size() > request.width || request.key.size() > request.height) {
+        showError(kKeyTooLong);
+        return;
+    }
+    const ControlsLock lock({matrix_x, matrix_y, encode_key, decode_key});
+    output->setText(QString());
+    run(RunTarget{*Setka, [output](const QString &text) { output->append(text); }}, request);
+}
+
+void TForm2::showError(const QString &message) {
+    QMessageBox box(QMessageBox::Critical, kTitle, message, QMessageBox::Ok, this);
+    box.exec();
+}

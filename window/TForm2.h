@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Anchors.h"
+
+#include <QWidget>
+
+class Banner;
+class CodeUnitEdit;
+class KeyField;
+class QLabel;
+class QPushButton;
+class TrackBar;
+class WorkingGrid;
+struct RunInput;
+struct RunTarget;
+
+// The program's one window: the table's size and the animation speed, the source text and its
+// key, the working grid, the cryptogram and its key, and the three commands.
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The maker's web page, opened by a click on the credit banner.
+    static const char *const kMakerPage;
+
+    explicit TForm2(QWidget *parent = nullptr);
+
+    void matrix_xChange();
+    void matrix_yChange();
+    void Button3Click();
+    void Button1Click();
+    void Normal_strChange();
+    void encode_keyKeyPress(QChar &key);
+    void decode_keyKeyPress(QChar &key);
+    void encode_keyKeyUp();
+    void decode_keyKeyUp();
+    void Animation_speed_valueChange();
+    void Image_author_copyrightClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    using RunFunction = bool (*)(const RunTarget &, const RunInput &);
+
+    void buildControls();
+    void FormCreate();
+    void lockSizesToKey(const KeyField *field);
+    void runCommand(const CodeUnitEdit *input, const KeyField *keyField, CodeUnitEdit *output,
+                    const QString &emptyMessage, RunFunction run);
+    void showError(const QString &message);
+
+    Anchors m_anchors;
+
+    TrackBar *matrix_x;
+    TrackBar *matrix_y;
+    QLabel *label11;
+    QLabel *Label3;
+    WorkingGrid *Setka;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QPushButton *Button3;
+    CodeUnitEdit *Shifr_str;
+    CodeUnitEdit *Normal_str;
+    QLabel *label_key;
+    KeyField *encode_key;
+    QLabel *Label7;
+    KeyField *decode_key;
+    TrackBar *Animation_speed_value;
+    QLabel *Label8;
+    Banner *Image_author_copyright;
+    QLabel *Label2;
+    Banner *Image_program_version;
+};
