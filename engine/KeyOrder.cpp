@@ -22,6 +22,10 @@ QString Sort_Key(const QString &key) {
     return sorted;
 }
 
-QVector<int> keyOrder(const QString &key) { return firstPositions(Sort_Key(key), key); }
+QVector<int> keyOrder(const QString &key) {
+    return firstPositions(Sort_Key(key), key);
+}
 
-QVector<int> keyRank(const QString &key) { return firstPositions(key, Sort_Key(key)); }
+QVector<int> keyRank(const QString &key) {
+    return firstPositions(key, Sort_Key(key));
+}

@@ -8,7 +8,9 @@
 
 namespace {
 
-void sleepOnThisThread(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void sleepOnThisThread(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 Pacing::PauseFunction &pauseFunction() {
     static Pacing::PauseFunction pause = sleepOnThisThread;

@@ -15,7 +15,9 @@ namespace Padding {
 
 const QString kAlphabet = QStringLiteral("абвгдеежзийклмнопрстуфхцчшщ");
 
-void seed(quint32 value) { source().seed(value); }
+void seed(quint32 value) {
+    source().seed(value);
+}
 
 QChar letter() {
     // Positions 1 to 26: the draw's upper bound, the alphabet's length, is exclusive.

@@ -20,8 +20,8 @@ struct RunTarget {
     std::function<void(const QString &)> append;
 };
 
-using BlockRoutine = void (*)(const RunTarget &target, const QString &block, int width,
-                              int height, const QString &key);
+using BlockRoutine = void (*)(const RunTarget &target, const QString &block, int width, int height,
+                              const QString &key);
 
 // The common road of both runs: marks the run in progress (keyed when the key is not empty),
 // gives the grid its key column and key row in key mode, cuts `text` into blocks of

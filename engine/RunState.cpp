@@ -10,14 +10,18 @@ bool g_abortRequested = false;
 
 namespace Run {
 
-bool inProgress() { return g_inProgress; }
+bool inProgress() {
+    return g_inProgress;
+}
 
 void abort() {
     if (g_inProgress)
         g_abortRequested = true;
 }
 
-bool abortRequested() { return g_abortRequested; }
+bool abortRequested() {
+    return g_abortRequested;
+}
 
 Scope::Scope(bool keyed) {
     g_inProgress = true;

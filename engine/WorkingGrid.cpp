@@ -24,7 +24,9 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
     setCornerButtonEnabled(false);
 }
 
-void WorkingGrid::Select_Cell(int x, int y) { selectRange(x, y, x, y); }
+void WorkingGrid::Select_Cell(int x, int y) {
+    selectRange(x, y, x, y);
+}
 
 void WorkingGrid::selectRange(int left, int top, int right, int bottom) {
     right = std::min(right, m_model.columnCount() - 1);
@@ -40,4 +42,6 @@ void WorkingGrid::selectRange(int left, int top, int right, int bottom) {
                              QItemSelectionModel::ClearAndSelect);
 }
 
-void WorkingGrid::repaintNow() { viewport()->repaint(); }
+void WorkingGrid::repaintNow() {
+    viewport()->repaint();
+}

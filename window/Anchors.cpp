@@ -25,12 +25,11 @@ void Anchors::apply(QSize clientSize) const {
     const int dx = clientSize.width() - m_designSize.width();
     const int dy = clientSize.height() - m_designSize.height();
     for (const Item &item : m_items) {
-        const auto [x, width] = follow(item.design.x(), item.design.width(),
-                                       item.control->width(), item.edges & Left,
-                                       item.edges & Right, dx);
-        const auto [y, height] = follow(item.design.y(), item.design.height(),
-                                        item.control->height(), item.edges & Top,
-                                        item.edges & Bottom, dy);
+        const auto [x, width] = follow(item.design.x(), item.design.width(), item.control->width(),
+                                       item.edges & Left, item.edges & Right, dx);
+        const auto [y, height] =
+            follow(item.design.y(), item.design.height(), item.control->height(), item.edges & Top,
+                   item.edges & Bottom, dy);
         item.control->setGeometry(x, y, width, height);
     }
 }

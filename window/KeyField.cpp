@@ -22,7 +22,9 @@ QString KeyField::newCharacters(const QString &incoming) const {
     return kept;
 }
 
-void KeyField::insertFiltered(const QString &incoming) { insert(newCharacters(incoming)); }
+void KeyField::insertFiltered(const QString &incoming) {
+    insert(newCharacters(incoming));
+}
 
 void KeyField::pasteFrom(int clipboardMode) {
     if (!isReadOnly())
@@ -63,7 +65,8 @@ void KeyField::contextMenuEvent(QContextMenuEvent *event) {
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste")) {
             action->disconnect();
-            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QClipboard::Clipboard); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

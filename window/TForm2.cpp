@@ -36,8 +36,8 @@ const QColor kVersionColour(0x42, 0x42, 0x42);
 const QString kEmptySource = QStringLiteral("Исходный текст пуст!\nВведите исходный текст");
 const QString kKeyTooLong = QStringLiteral(
     "Ключ длиннее стороны матрицы!\nКлюч должен быть не длиннее ширины и высоты матрицы");
-const QString kKeyHint = QStringLiteral(
-    "Введите любые неповторяющиеся символы, которые упоминались в исходном тексте");
+const QString kKeyHint =
+    QStringLiteral("Введите любые неповторяющиеся символы, которые упоминались в исходном тексте");
 
 constexpr int kStartSize = 8;
 constexpr int kLayoutGridSize = 10;
@@ -140,8 +140,16 @@ void TForm2::buildControls() {
     for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
         label->adjustSize();
 
-    QWidget *tabOrder[] = {matrix_x, matrix_y, Setka,      Button1,    Button2,
-                           Button3,  Shifr_str, Normal_str, encode_key, decode_key,
+    QWidget *tabOrder[] = {matrix_x,
+                           matrix_y,
+                           Setka,
+                           Button1,
+                           Button2,
+                           Button3,
+                           Shifr_str,
+                           Normal_str,
+                           encode_key,
+                           decode_key,
                            Animation_speed_value};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -213,13 +221,21 @@ void TForm2::Normal_strChange() {
     Label5->adjustSize();
 }
 
-void TForm2::encode_keyKeyPress(QChar &key) { refuseRepeat(encode_key->text(), key); }
+void TForm2::encode_keyKeyPress(QChar &key) {
+    refuseRepeat(encode_key->text(), key);
+}
 
-void TForm2::decode_keyKeyPress(QChar &key) { refuseRepeat(decode_key->text(), key); }
+void TForm2::decode_keyKeyPress(QChar &key) {
+    refuseRepeat(decode_key->text(), key);
+}
 
-void TForm2::encode_keyKeyUp() { lockSizesToKey(encode_key); }
+void TForm2::encode_keyKeyUp() {
+    lockSizesToKey(encode_key);
+}
 
-void TForm2::decode_keyKeyUp() { lockSizesToKey(decode_key); }
+void TForm2::decode_keyKeyUp() {
+    lockSizesToKey(decode_key);
+}
 
 // A key makes the table a square of its length and holds the size sliders there; an empty key
 // field lets them move again.
@@ -237,7 +253,9 @@ void TForm2::Image_author_copyrightClick() {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerPage)));
 }
 
-void TForm2::Button3Click() { close(); }
+void TForm2::Button3Click() {
+    close();
+}
 
 void TForm2::Button1Click() {
     runCommand(Normal_str, encode_key, Shifr_str, kEmptySource, runEncryption);

@@ -20,8 +20,8 @@ TrackBar::TrackBar(int minimum, int maximum, int position, int arrowStep, int pa
 void TrackBar::showPosition(int position) {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option,
-                                                QStyle::SC_SliderHandle, this);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     QToolTip::showText(mapToGlobal(QPoint(thumb.center().x(), thumb.top() - 28)),
                        QString::number(position), this);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/KeyOrder.h"
+#include "engine/Padding.h"
+
+#include <QString>
+
+// The transposition in closed form, for a square table with a key of distinct characters no
+// longer than its side: the block is written by rows, columns and rows go through the same
+// permutation ρ, and the table is read by columns. ρ(j) is the key position of the (j+1)-th
+// smallest key character for j < L, and j itself past the key.
+inline QString closedFormEncryption(const QString &text, int side, const QString &key) {
+    const QVector<int> order = keyOrder(key);
+    const auto rho = [&](int j) { return j < order.size() ? order[j] - 1 : j; };
+    const QString clean = QString(text).remove(QLatin1Char(' '));
+    const int blockSize = side * side;
+    QString out;
+    for (qsizetype start = 0; start < clean.size(); start += blockSize) {
+        QString block = clean.mid(start, blockSize);
+        while (block.size() < blockSize)
+            block += Padding::letter();
+        for (int x = 0; x < side; ++x)
+            for (int y = 0; y < side; ++y)
+                out += block.at(rho(y) * side + rho(x));
+    }
+    return out;
+}

@@ -1,0 +1,109 @@
+#include "window/CodeUnitEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextDocument>
+
+class CodeUnitEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsEveryCodeUnit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lone CR") << QStringLiteral("a\rb");
+        QTest::newRow("lone LF") << QStringLiteral("a\nb");
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("LF CR") << QStringLiteral("\n\r");
+        QTest::newRow("NUL and DEL") << QString(QChar(0)) + QStringLiteral("x\x7f");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xd83d)) + QStringLiteral("x");
+        QTest::newRow("lone low surrogate") << QStringLiteral("x") + QChar(0xdd11);
+        QTest::newRow("surrogate pair") << QString::fromUcs4(U"ключ \U0001F511");
+        QTest::newRow("separators") << QStringLiteral("a\u2028b\u2029c\ufdd0\ufdd1\ufffc");
+        QTest::newRow("tab and no-break space") << QStringLiteral("\t\u00a0 ");
+        QTest::newRow("control pictures themselves") << QStringLiteral("\u240d\u240a\ufffd");
+    }
+    void keepsEveryCodeUnit() {
+        QFETCH(QString, text);
+        CodeUnitEdit field;
+        field.setText(text);
+        QCOMPARE(field.text(), text);
+
+        CodeUnitEdit appended;
+        for (const QChar unit : text)
+            appended.append(QString(unit));
+        QCOMPARE(appended.text(), text);
+
+        // A copy of the whole field pasted into another gives the same code units.
+        appended.selectAll();
+        appended.copy();
+        CodeUnitEdit pasted;
+        pasted.setText(QStringLiteral("<>"));
+        QTextCursor cursor = pasted.textCursor();
+        cursor.setPosition(1);
+        pasted.setTextCursor(cursor);
+        pasted.paste();
+        QCOMPARE(pasted.text(), QStringLiteral("<") + text + QStringLiteral(">"));
+    }
+
+    void lineBreakShowsAsOneBreakEvenWhenWrittenInHalves() {
+        CodeUnitEdit field;
+        field.append(QStringLiteral("a\r"));
+        field.append(QStringLiteral("\nb"));
+        QCOMPARE(field.document()->blockCount(), 2);
+        QCOMPARE(field.document()->toPlainText(), QStringLiteral("a\nb"));
+        field.setText(QStringLiteral("a\rb"));
+        QCOMPARE(field.document()->toPlainText(), QStringLiteral("a\u240db"));
+    }
+
+    void userTypingIsKept() {
+        CodeUnitEdit field;
+        field.setText(QStringLiteral("x\r"));
+        field.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&field, QStringLiteral("ab c"));
+        QTest::keyClick(&field, Qt::Key_Return);
+        QTest::keyClicks(&field, QStringLiteral("d"));
+        QCOMPARE(field.text(), QStringLiteral("x\rab c\r\nd"));
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), QStringLiteral("x\rab c"));
+        field.undo();
+        QCOMPARE(field.text(), QStringLiteral("x\rab c\r\n"));
+    }
+
+    void textFromOtherProgramsGetsCrLfBreaks() {
+        CodeUnitEdit field;
+        QApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd"));
+        field.paste();
+        QCOMPARE(field.text(), QStringLiteral("a\r\nb\r\nc\r\nd"));
+    }
+
+    void appendTouchesOnlyTheEnd() {
+        CodeUnitEdit field;
+        field.setText(QString(20000, QLatin1Char('x')));
+        int changedAt = -1, removed = -1, added = -1;
+        connect(field.document(), &QTextDocument::contentsChange, this, [&](int p, int r, int a) {
+            changedAt = p;
+            removed = r;
+            added = a;
+        });
+        field.append(QStringLiteral("y"));
+        QCOMPARE(changedAt, 20000);
+        QCOMPARE(removed, 0);
+        QCOMPARE(added, 1);
+        QCOMPARE(field.text().size(), 20001);
+    }
+
+    void reportsEveryChange() {
+        CodeUnitEdit field;
+        int changes = 0;
+        connect(&field, &CodeUnitEdit::changed, this, [&] { ++changes; });
+        field.setText(QStringLiteral("a"));
+        field.append(QStringLiteral("b"));
+        QTest::keyClicks(&field, QStringLiteral("c"));
+        QCOMPARE(changes, 3);
+    }
+};
+
+QTEST_MAIN(CodeUnitEditTest)
+#include "tst_codeunitedit.moc"

@@ -1,0 +1,206 @@
+#include "CipherOracle.h"
+#include "PauseRecorder.h"
+
+#include "engine/Encryption.h"
+#include "engine/Padding.h"
+#include "engine/RunState.h"
+#include "engine/WorkingGrid.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+// A grid to run on and the output it appends to.
+struct Board {
+    WorkingGrid grid{8, 8};
+    QString out;
+    RunTarget target{grid, [this](const QString &text) { out += text; }};
+
+    bool run(const QString &text, int width, int height, const QString &key = QString()) {
+        grid.cells().setColumnCount(width);
+        grid.cells().setRowCount(height);
+        return runEncryption(target, RunInput{text, width, height, key});
+    }
+
+    bool isEmpty() const {
+        for (int column = 0; column < CellStore::kColumns; ++column)
+            for (int row = 0; row < CellStore::kRows; ++row)
+                if (!grid.cells().cell(column, row).isEmpty())
+                    return false;
+        return true;
+    }
+};
+
+// The line that a highlight selected: "cols N" or "rows N".
+QString highlightedLine(const WorkingGrid &grid) {
+    const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
+    const bool oneColumn = std::all_of(cells.begin(), cells.end(), [&](const QModelIndex &i) {
+        return i.column() == cells.front().column();
+    });
+    return oneColumn ? QStringLiteral("cols %1").arg(cells.front().column())
+                     : QStringLiteral("rows %1").arg(cells.front().row());
+}
+
+QString randomText(QRandomGenerator &random, int length, const QString &pool) {
+    QString text;
+    while (text.size() < length) {
+        const int pick = random.bounded(int(pool.size()) + 2);
+        if (pick == pool.size())
+            text += QStringLiteral("\r\n");
+        else if (pick == pool.size() + 1)
+            text += QString::fromUcs4(U"\U0001F511");
+        else
+            text += pool.at(pick);
+    }
+    return text;
+}
+
+QString randomKey(QRandomGenerator &random, int length) {
+    const QString pool = QStringLiteral("0Aaz№ЁАяёкл~!");
+    QString key;
+    while (key.size() < length) {
+        const QChar ch = pool.at(random.bounded(int(pool.size())));
+        if (!key.contains(ch))
+            key += ch;
+    }
+    return key;
+}
+
+} // namespace
+
+class EncryptionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { animation_delay = 1; }
+
+    void encrypts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("cryptogram");
+        QTest::newRow("rows in, columns out") << "ABCDEF" << 3 << 2 << ""
+                                              << "ADBECF";
+        QTest::newRow("spaces removed") << "AB C DEF" << 3 << 2 << ""
+                                        << "ADBECF";
+        // k2 < k3 < k1: every column and every row moves.
+        QTest::newRow("key") << "ABCDEFGHI" << 3 << 3 << "cab"
+                             << "EHBFICDGA";
+        QTest::newRow("one cell a block") << "а б\r\nв" << 1 << 1 << ""
+                                          << "аб\r\nв";
+        QTest::newRow("a line break takes two cells") << "AB\r\nCD" << 3 << 2 << ""
+                                                      << "A\nBC\rD";
+    }
+    void encrypts() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, key);
+        QFETCH(QString, cryptogram);
+        PauseRecorder recorder;
+        Board board;
+        QVERIFY(board.run(text, width, height, key));
+        QCOMPARE(board.out, cryptogram);
+        QVERIFY(board.isEmpty());
+        QVERIFY(!key_mode);
+    }
+
+    void keyedRunShowsEveryStep() {
+        PauseRecorder recorder;
+        Board board;
+        QStringList highlights;
+        QStringList keyCells;
+        recorder.onPause = [&](int milliseconds) {
+            if (milliseconds == 8)
+                highlights << highlightedLine(board.grid);
+            if (recorder.pauses.size() == 10) { // the first highlight, after the fill
+                for (int i = 0; i < 3; ++i)
+                    keyCells << board.grid.cells().cell(3, i) + board.grid.cells().cell(i, 3);
+            }
+        };
+        QVERIFY(board.run(QStringLiteral("ABCDEFGHI"), 3, 3, QStringLiteral("cab")));
+
+        QCOMPARE(highlights,
+                 (QStringList{"cols 0", "cols 1", "cols 2", "rows 0", "rows 1", "rows 2"}));
+        QCOMPARE(keyCells, (QStringList{"cc", "aa", "bb"}));
+        QVector<int> expected(9, 4);
+        for (int move = 0; move < 6; ++move)
+            expected << 8 << 20;
+        expected << QVector<int>(9, 4);
+        QCOMPARE(recorder.pauses, expected);
+        QCOMPARE(board.grid.cells().columnCount(), 4);
+        QCOMPARE(board.grid.cells().rowCount(), 4);
+        QVERIFY(board.isEmpty());
+    }
+
+    void keyInAscendingOrderMovesNothing() {
+        PauseRecorder recorder;
+        Board keyed;
+        QString keyColumn;
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 17) // the first read-out step, after the fill
+                for (int row = 0; row < 4; ++row)
+                    keyColumn += keyed.grid.cells().cell(4, row);
+        };
+        QVERIFY(keyed.run(QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4, QStringLiteral("АБВГ")));
+        recorder.onPause = nullptr;
+        Board plain;
+        QVERIFY(plain.run(QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4));
+        QCOMPARE(keyed.out, plain.out);
+        QCOMPARE(keyColumn, QStringLiteral("АБВГ"));
+        QCOMPARE(recorder.count(8) + recorder.count(20), 0);
+        QVERIFY(keyed.isEmpty());
+    }
+
+    void lastBlockIsPaddedFromTheFirst26Letters() {
+        PauseRecorder recorder;
+        Board board;
+        Padding::seed(7);
+        QVERIFY(board.run(QStringLiteral("ABCDEFGHIJ"), 2, 2)); // the third block holds 2 of 4
+        QCOMPARE(board.out.size(), 12);
+        Padding::seed(7);
+        QCOMPARE(board.out, closedFormEncryption(QStringLiteral("ABCDEFGHIJ"), 2, QString()));
+        const QString allowed = Padding::kAlphabet.left(26);
+        QVERIFY(allowed.contains(board.out.at(9)) && allowed.contains(board.out.at(11)));
+
+        QCOMPARE(Padding::kAlphabet.size(), 27);
+        QSet<QChar> drawn;
+        for (int i = 0; i < 5000; ++i)
+            drawn.insert(Padding::letter());
+        QCOMPARE(drawn, QSet<QChar>(allowed.begin(), allowed.end()));
+        QVERIFY(!drawn.contains(Padding::kAlphabet.back()));
+    }
+
+    void sourceOfSpacesOnlyRunsNoBlock() {
+        PauseRecorder recorder;
+        Board board;
+        QVERIFY(board.run(QStringLiteral("   "), 3, 3, QStringLiteral("abc")));
+        QCOMPARE(board.out, QString());
+        QVERIFY(recorder.pauses.isEmpty());
+        QCOMPARE(board.grid.cells().columnCount(), 4);
+        QCOMPARE(board.grid.cells().rowCount(), 4);
+    }
+
+    void animatedRunMatchesTheClosedForm() {
+        PauseRecorder recorder;
+        QRandomGenerator random(20261215);
+        const QString pool = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюяЁё ABCxyz019.,!\t");
+        for (int sample = 0; sample < 150; ++sample) {
+            const int side = sample == 0 ? 10 : random.bounded(1, 11);
+            const QString key = randomKey(random, sample == 0 ? 10 : random.bounded(side + 1));
+            const QString text = randomText(random, random.bounded(1, 3 * side * side + 2), pool);
+            const quint32 seed = random.generate();
+            Board board;
+            Padding::seed(seed);
+            QVERIFY(board.run(text, side, side, key));
+            Padding::seed(seed);
+            QCOMPARE(board.out, closedFormEncryption(text, side, key));
+            QVERIFY(board.isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(EncryptionTest)
+#include "tst_encryption.moc"

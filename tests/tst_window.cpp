@@ -1,0 +1,387 @@
+#include "CipherOracle.h"
+#include "PauseRecorder.h"
+
+#include "engine/RunState.h"
+#include "engine/WorkingGrid.h"
+#include "window/CodeUnitEdit.h"
+#include "window/KeyField.h"
+#include "window/TForm2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// Answers the next message box with OK and keeps its text.
+class MessageCatcher {
+public:
+    MessageCatcher() {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                text = box->text();
+                icon = box->icon();
+                m_timer.stop();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_timer.start();
+    }
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+private:
+    QTimer m_timer;
+};
+
+// Records the addresses handed to the desktop for opening.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> form;
+
+    template <typename T> T *get(const char *name) {
+        T *control = form->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QSlider *slider(const char *name) { return get<QSlider>(name); }
+    WorkingGrid *grid() { return get<WorkingGrid>("Setka"); }
+    CodeUnitEdit *field(const char *name) { return get<CodeUnitEdit>(name); }
+    KeyField *key(const char *name) { return get<KeyField>(name); }
+    QString caption(const char *name) { return get<QLabel>(name)->text(); }
+    QPushButton *button(const char *name) { return get<QPushButton>(name); }
+
+    // A key typed into a key field, as the user types it.
+    void typeKey(const char *name, const QString &text) {
+        key(name)->setFocus();
+        QTest::keyClicks(key(name), text);
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm2>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void startsInItsInitialState() {
+        QCOMPARE(form->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвелин"));
+        QCOMPARE(grid()->cells().columnCount(), 8);
+        QCOMPARE(grid()->cells().rowCount(), 8);
+        for (const char *name : {"matrix_x", "matrix_y"}) {
+            QVERIFY(slider(name)->isEnabled());
+            QCOMPARE(slider(name)->value(), 8);
+        }
+        QCOMPARE(slider("Animation_speed_value")->value(), 55);
+        QCOMPARE(caption("label11"), QStringLiteral("Ширина матрицы (8)"));
+        QCOMPARE(caption("Label3"), QStringLiteral("Высота матрицы (8)"));
+        QCOMPARE(caption("Label8"), QStringLiteral("Скорость анимации (55)"));
+        QCOMPARE(caption("Label5"), QStringLiteral("введено 0"));
+        QCOMPARE(animation_delay, 6);
+        QVERIFY(!key_mode);
+        QVERIFY(field("Normal_str")->text().isEmpty() && field("Shifr_str")->text().isEmpty());
+        QVERIFY(key("encode_key")->text().isEmpty() && key("decode_key")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), slider("matrix_x"));
+        QCOMPARE(get<QLabel>("label_key")->toolTip(),
+                 QStringLiteral("Введите любые неповторяющиеся символы, которые упоминались в "
+                                "исходном тексте"));
+        QVERIFY(!get<QLabel>("Image_author_copyright")->pixmap().isNull());
+    }
+
+    void slidersUpdateCaptionsGridAndPause_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("effect"); // columns, rows or pause unit
+        QTest::newRow("width") << "matrix_x" << 3 << "label11"
+                               << "Ширина матрицы (3)" << 3;
+        QTest::newRow("width clamped") << "matrix_x" << 42 << "label11"
+                                       << "Ширина матрицы (10)" << 10;
+        QTest::newRow("height") << "matrix_y" << 1 << "Label3"
+                                << "Высота матрицы (1)" << 1;
+        QTest::newRow("slowest") << "Animation_speed_value" << 1 << "Label8"
+                                 << "Скорость анимации (1)" << 60;
+        QTest::newRow("fastest") << "Animation_speed_value" << 60 << "Label8"
+                                 << "Скорость анимации (60)" << 1;
+    }
+    void slidersUpdateCaptionsGridAndPause() {
+        QFETCH(QString, name);
+        QFETCH(int, position);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(int, effect);
+        slider(name.toLatin1())->setValue(position);
+        QCOMPARE(this->caption(label.toLatin1()), caption);
+        const int actual = name == "matrix_x"   ? grid()->cells().columnCount()
+                           : name == "matrix_y" ? grid()->cells().rowCount()
+                                                : animation_delay;
+        QCOMPARE(actual, effect);
+    }
+
+    void keyFieldsRefuseTypedRepeats_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("repeat") << "abca"
+                                << "abc";
+        QTest::newRow("other case") << "aA"
+                                    << "aA";
+        QTest::newRow("eleventh") << "0123456789x"
+                                  << "0123456789";
+    }
+    void keyFieldsRefuseTypedRepeats() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        typeKey("encode_key", typed);
+        QCOMPARE(key("encode_key")->text(), kept);
+        typeKey("decode_key", typed);
+        QCOMPARE(key("decode_key")->text(), kept);
+    }
+
+    void selectedCharacterStillCountsAsTyped() {
+        typeKey("encode_key", QStringLiteral("abc"));
+        key("encode_key")->setSelection(0, 1);
+        QTest::keyClick(key("encode_key"), Qt::Key_A);
+        QCOMPARE(key("encode_key")->text(), QStringLiteral("abc"));
+    }
+
+    void keyLocksTheTableToItsLength() {
+        typeKey("encode_key", QStringLiteral("abc"));
+        QCOMPARE(slider("matrix_x")->value(), 3);
+        QCOMPARE(slider("matrix_y")->value(), 3);
+        QCOMPARE(caption("label11"), QStringLiteral("Ширина матрицы (3)"));
+        QCOMPARE(grid()->cells().columnCount(), 3);
+        QCOMPARE(grid()->cells().rowCount(), 3);
+        QVERIFY(!slider("matrix_x")->isEnabled() && !slider("matrix_y")->isEnabled());
+
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(key("encode_key"), Qt::Key_Backspace);
+        QVERIFY(slider("matrix_x")->isEnabled() && slider("matrix_y")->isEnabled());
+        QCOMPARE(slider("matrix_x")->value(), 1); // the key's length at the last release with text
+    }
+
+    void eachKeyFieldLocksByItsOwnText() {
+        typeKey("encode_key", QStringLiteral("abcd"));
+        typeKey("decode_key", QStringLiteral("x"));
+        QTest::keyClick(key("decode_key"), Qt::Key_Backspace);
+        QVERIFY(slider("matrix_x")->isEnabled() && slider("matrix_y")->isEnabled());
+        QCOMPARE(slider("matrix_x")->value(), 1);
+        QCOMPARE(grid()->cells().columnCount(), 1);
+        QCOMPARE(grid()->cells().rowCount(), 1);
+    }
+
+    void counterCountsCodeUnitsWithCrLfBreaks() {
+        field("Normal_str")->setFocus();
+        QTest::keyClicks(field("Normal_str"), QStringLiteral("ab cd"));
+        QTest::keyClick(field("Normal_str"), Qt::Key_Return);
+        QTest::keyClicks(field("Normal_str"), QStringLiteral("e"));
+        QCOMPARE(caption("Label5"), QStringLiteral("введено 8"));
+    }
+
+    void refusedCommandsChangeNothing_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty source") << ""
+                                      << "ab"
+                                      << "Исходный текст пуст!\nВведите исходный текст";
+        QTest::newRow("key longer than the table")
+            << "ABCDEF"
+            << "abcd"
+            << "Ключ длиннее стороны матрицы!\nКлюч должен быть не длиннее ширины и высоты "
+               "матрицы";
+    }
+    void refusedCommandsChangeNothing() {
+        QFETCH(QString, source);
+        QFETCH(QString, key);
+        QFETCH(QString, message);
+        PauseRecorder recorder;
+        slider("matrix_x")->setValue(3);
+        slider("matrix_y")->setValue(3);
+        field("Normal_str")->setText(source);
+        field("Shifr_str")->setText(QStringLiteral("old"));
+        this->key("encode_key")->setText(key); // pasted with the mouse: no size lock
+        MessageCatcher catcher;
+        button("Button1")->click();
+        QCOMPARE(catcher.text, message);
+        QCOMPARE(catcher.icon, QMessageBox::Critical);
+        QCOMPARE(field("Shifr_str")->text(), QStringLiteral("old"));
+        QCOMPARE(grid()->cells().columnCount(), 3);
+        QVERIFY(!key_mode);
+        QVERIFY(recorder.pauses.isEmpty());
+
+        // The next run without a key gets no key column.
+        this->key("encode_key")->clear();
+        field("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
+        button("Button1")->click();
+        QCOMPARE(field("Shifr_str")->text(), QStringLiteral("ADGBEHCFI"));
+        QCOMPARE(grid()->cells().columnCount(), 3);
+    }
+
+    void encryptsThroughTheWindow() {
+        PauseRecorder recorder;
+        typeKey("encode_key", QStringLiteral("cab"));
+        field("Normal_str")->setText(QStringLiteral("ABC DEFGHI"));
+        button("Button1")->click();
+        QCOMPARE(field("Shifr_str")->text(), QStringLiteral("EHBFICDGA"));
+        QCOMPARE(grid()->cells().columnCount(), 4);
+        QCOMPARE(grid()->cells().rowCount(), 4);
+        QCOMPARE(field("Normal_str")->text(), QStringLiteral("ABC DEFGHI"));
+
+        // With the key gone but the sliders untouched the grid keeps its key column and row.
+        key("encode_key")->clear();
+        button("Button1")->click();
+        QCOMPARE(field("Shifr_str")->text(), QStringLiteral("ADGBEHCFI"));
+        QCOMPARE(grid()->cells().columnCount(), 4);
+    }
+
+    void runReadsItsInputsOnceAndLocksTheirControls() {
+        PauseRecorder recorder;
+        typeKey("encode_key", QStringLiteral("ba"));
+        const QString source = QStringLiteral("ПЕРЕСТАНОВКА");
+        field("Normal_str")->setText(source);
+        QStringList locked, live;
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() != 3)
+                return;
+            for (const char *name : {"matrix_x", "matrix_y", "encode_key", "decode_key"})
+                if (!get<QWidget>(name)->isEnabled())
+                    locked << name;
+            for (const char *name : {"Animation_speed_value", "Normal_str", "Shifr_str", "Button3"})
+                if (get<QWidget>(name)->isEnabled())
+                    live << name;
+            // Edits during the run reach the fields but not the run.
+            field("Normal_str")->setText(QStringLiteral("другой текст"));
+            key("encode_key")->setText(QStringLiteral("xy"));
+            slider("matrix_x")->setValue(5);
+        };
+        Padding::seed(3);
+        button("Button1")->click();
+        QCOMPARE(locked.size(), 4);
+        QCOMPARE(live.size(), 4);
+        Padding::seed(3);
+        QCOMPARE(field("Shifr_str")->text(), closedFormEncryption(source, 2, QStringLiteral("ba")));
+        // The sliders were locked by the key before the run and stay so; the key fields are back.
+        QVERIFY(!slider("matrix_x")->isEnabled());
+        QVERIFY(key("encode_key")->isEnabled() && key("decode_key")->isEnabled());
+    }
+
+    void cipherCommandsDuringARunDoNothing() {
+        PauseRecorder recorder;
+        field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/"));
+        field("Shifr_str")->setText(QStringLiteral("шифр"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 5) {
+                QTimer::singleShot(0, button("Button1"), &QPushButton::click);
+                QTimer::singleShot(0, button("Button2"), &QPushButton::click);
+            }
+        };
+        Padding::seed(11);
+        button("Button1")->click();
+        Padding::seed(11);
+        QCOMPARE(field("Shifr_str")->text(),
+                 closedFormEncryption(field("Normal_str")->text(), 8, QString()));
+        QCOMPARE(recorder.pauses.size(), 64 * 2);
+    }
+
+    void speedChangeTakesEffectAtTheNextPause() {
+        PauseRecorder recorder;
+        field("Normal_str")->setText(QStringLiteral("ABCDEF"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 3)
+                QTimer::singleShot(0, slider("Animation_speed_value"),
+                                   [this] { slider("Animation_speed_value")->setValue(60); });
+        };
+        button("Button1")->click();
+        QCOMPARE(recorder.pauses.mid(0, 4), (QVector<int>{24, 24, 24, 4}));
+        QCOMPARE(recorder.pauses.back(), 4);
+    }
+
+    void closingDuringARunEndsTheProgramCleanly_data() {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("window frame") << true;
+        QTest::newRow("Выход") << false;
+    }
+    void closingDuringARunEndsTheProgramCleanly() {
+        QFETCH(bool, byFrame);
+        PauseRecorder recorder;
+        field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
+        typeKey("encode_key", QStringLiteral("dcba"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() != 5)
+                return;
+            if (byFrame) // the close request that the window's frame sends
+                QTimer::singleShot(0, form->windowHandle(), [this] {
+                    QCloseEvent request;
+                    QApplication::sendEvent(form->windowHandle(), &request);
+                });
+            else
+                QTimer::singleShot(0, button("Button3"), &QPushButton::click);
+        };
+        QTimer::singleShot(0, button("Button1"), &QPushButton::click);
+        QTimer stuck; // a program that does not end fails here rather than hanging
+        stuck.callOnTimeout([] { QApplication::exit(1); });
+        stuck.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(recorder.pauses.size(), 5);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!Run::inProgress());
+        QVERIFY(!key_mode);
+    }
+
+    void creditBannerOpensTheMakersPage() {
+        UrlRecorder urls;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        QTest::mouseClick(get<QLabel>("Image_author_copyright"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl(QString::fromLatin1(TForm2::kMakerPage))});
+    }
+
+    void controlsFollowTheirAnchors_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("grown");
+        // The window grows by 100 × 50 from 523 × 604.
+        QTest::newRow("grid stretches both ways") << "Setka" << QRect(32, 204, 565, 313);
+        QTest::newRow("source widens") << "Normal_str" << QRect(128, 126, 469, 43);
+        QTest::newRow("banner follows the right edge")
+            << "Image_author_copyright" << QRect(360, 8, 251, 20);
+        QTest::newRow("cryptogram widens, follows the bottom")
+            << "Shifr_str" << QRect(151, 528, 446, 47);
+        QTest::newRow("button follows the bottom") << "Button3" << QRect(347, 617, 150, 25);
+        QTest::newRow("slider stays") << "matrix_x" << QRect(24, 88, 150, 25);
+    }
+    void controlsFollowTheirAnchors() {
+        QFETCH(QString, name);
+        QFETCH(QRect, grown);
+        form->resize(623, 654);
+        QCOMPARE(get<QWidget>(name.toLatin1())->geometry(), grown);
+        QVERIFY(form->minimumWidth() > 500 && form->minimumHeight() > 450);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
