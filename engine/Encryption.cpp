@@ -12,7 +12,7 @@ void Encrypt_Block(const RunTarget &target, const QString &block, int width, int
                    const QString &key) {
     WorkingGrid &grid = target.grid;
     GridModel &cells = grid.cells();
-    clearTable(grid, width);
+    clearTable(grid, width, height);
     const QString text = QString(block).remove(QLatin1Char(' '));
 
     int p = 0;
@@ -44,7 +44,7 @@ void Encrypt_Block(const RunTarget &target, const QString &block, int width, int
             Pacing::step(grid, Pacing::kCellStep);
         }
     }
-    clearTable(grid, width);
+    clearTable(grid, width, height);
 }
 
 bool runEncryption(const RunTarget &target, const RunInput &input) {

@@ -14,10 +14,12 @@ void Clear_Grid(WorkingGrid &grid) {
         grid.cells().emptyColumn(column);
 }
 
-void clearTable(WorkingGrid &grid, int width) {
+void clearTable(WorkingGrid &grid, int width, int height) {
     const int last = key_mode ? width + 1 : width;
     for (int column = 0; column <= last; ++column)
         grid.cells().emptyColumn(column);
+    if (key_mode)
+        grid.cells().emptyColumn(height);
 }
 
 void Highlight_Line(WorkingGrid &grid, Line kind, int index) {

@@ -6,6 +6,7 @@
 #include "KeyField.h"
 #include "TrackBar.h"
 
+#include "engine/Decryption.h"
 #include "engine/Encryption.h"
 #include "engine/RunState.h"
 #include "engine/WorkingGrid.h"
@@ -34,6 +35,8 @@ const QColor kCreditColour(0x63, 0x63, 0x63);
 const QColor kVersionColour(0x42, 0x42, 0x42);
 
 const QString kEmptySource = QStringLiteral("Исходный текст пуст!\nВведите исходный текст");
+const QString kEmptyCryptogram =
+    QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст");
 const QString kKeyTooLong = QStringLiteral(
     "Ключ длиннее стороны матрицы!\nКлюч должен быть не длиннее ширины и высоты матрицы");
 const QString kKeyHint =
@@ -161,6 +164,7 @@ void TForm2::buildControls() {
             &TForm2::Animation_speed_valueChange);
     connect(Normal_str, &CodeUnitEdit::changed, this, &TForm2::Normal_strChange);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(Image_author_copyright, &Banner::clicked, this, &TForm2::Image_author_copyrightClick);
     encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
@@ -259,6 +263,10 @@ void TForm2::Button3Click() {
 
 void TForm2::Button1Click() {
     runCommand(Normal_str, encode_key, Shifr_str, kEmptySource, runEncryption);
+}
+
+void TForm2::Button2Click() {
+    runCommand(Shifr_str, decode_key, Normal_str, kEmptyCryptogram, runDecryption);
 }
 
 // The common road of the two cipher commands. A command pressed while a run is in progress does

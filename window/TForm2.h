@@ -30,6 +30,7 @@ public:
     void Button3Click();
     void Button1Click();
     void Normal_strChange();
+    void Button2Click();
     void encode_keyKeyPress(QChar &key);
     void decode_keyKeyPress(QChar &key);
     void encode_keyKeyUp();

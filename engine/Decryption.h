@@ -1,0 +1,13 @@
+#pragma once
+
+#include "RunSetup.h"
+
+// Decrypts one block on the grid: writes it column by column (empty cells past its end) with
+// the sorted key below and beside the table in key mode, puts the rows and then the columns
+// back into key order, and reads the cells out row by row into the output.
+void Decrypt_Block(const RunTarget &target, const QString &block, int width, int height,
+                   const QString &key);
+
+// The decryption of the whole cryptogram. The caller empties the output first. Returns false
+// when the run was asked to stop before its end.
+bool runDecryption(const RunTarget &target, const RunInput &input);
