@@ -78,9 +78,15 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("a\r\nb\r\nc\r\nd"));
     }
 
-    void appendTouchesOnlyTheEnd() {
+    void appendLaysOutOnlyTheLastLine() {
         CodeUnitEdit field;
-        field.setText(QString(20000, QLatin1Char('x')));
+        field.resize(346, 47);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QString long_ = QString(20000, QChar(0x0436));
+        field.setText(long_);
+        QVERIFY(field.document()->blockCount() > 100);
+        const int end = field.document()->characterCount() - 1;
         int changedAt = -1, removed = -1, added = -1;
         connect(field.document(), &QTextDocument::contentsChange, this, [&](int p, int r, int a) {
             changedAt = p;
@@ -88,10 +94,37 @@ private slots:
             added = a;
         });
         field.append(QStringLiteral("y"));
-        QCOMPARE(changedAt, 20000);
+        QCOMPARE(changedAt, end);
         QCOMPARE(removed, 0);
         QCOMPARE(added, 1);
-        QCOMPARE(field.text().size(), 20001);
+        QVERIFY(field.document()->lastBlock().length() < 100);
+        QCOMPARE(field.text(), long_ + QStringLiteral("y"));
+
+        // A new width lays the text out anew and keeps it whole.
+        const int blocks = field.document()->blockCount();
+        field.resize(200, 47);
+        QTRY_VERIFY(field.document()->blockCount() > blocks);
+        QCOMPARE(field.text(), long_ + QStringLiteral("y"));
+        field.selectAll();
+        field.copy();
+        CodeUnitEdit pasted;
+        pasted.paste();
+        QCOMPARE(pasted.text(), field.text());
+    }
+
+    void editsAcrossWrappedLinesActOnText() {
+        CodeUnitEdit field;
+        field.resize(120, 47);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setText(QString(100, QLatin1Char('w')) + QStringLiteral("\r\nend"));
+        QTextCursor cursor = field.textCursor();
+        cursor.setPosition(field.document()->firstBlock().next().position());
+        field.setTextCursor(cursor); // the start of the second line of the first paragraph
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), QString(99, QLatin1Char('w')) + QStringLiteral("\r\nend"));
+        QTest::keyClick(&field, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(field.text().count(QStringLiteral("\r\n")), 2);
     }
 
     void reportsEveryChange() {

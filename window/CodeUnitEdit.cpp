@@ -1,17 +1,24 @@
 #include "CodeUnitEdit.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
 // The code unit that a mark stands for.
 constexpr int kMarkProperty = QTextFormat::UserProperty + 1;
+// A block that continues the line of the block before it.
+constexpr int kSoftBlockProperty = QTextFormat::UserProperty + 2;
 // The exact UTF-16 code units of a copied selection, for fields that keep them.
 const QString kExactMimeType = QStringLiteral("application/x-tarvelin-utf16");
 const QColor kMarkColour(0xe0, 0x6c, 0x75);
+
+constexpr int kReflowDelayMs = 100;
 
 constexpr char16_t kCarriageReturn = u'\r';
 constexpr char16_t kLineFeed = u'\n';
@@ -36,6 +43,10 @@ bool formPair(QChar first, QChar second) {
            (first.isHighSurrogate() && second.isLowSurrogate());
 }
 
+bool isSoft(const QTextBlock &block) {
+    return block.blockFormat().boolProperty(kSoftBlockProperty);
+}
+
 // Line breaks from other programs, whichever their form, as the field's CR LF.
 QString withCrLf(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -50,17 +61,16 @@ CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    m_reflowTimer.setSingleShot(true);
+    m_reflowTimer.setInterval(kReflowDelayMs);
+    connect(&m_reflowTimer, &QTimer::timeout, this, &CodeUnitEdit::reflow);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeUnitEdit::userEdited);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeUnitEdit::dropMarkFormat);
 }
 
 void CodeUnitEdit::setText(const QString &text) {
-    m_writing = true;
-    QPlainTextEdit::clear();
-    QTextCursor cursor(document());
-    insertShown(cursor, text);
-    m_writing = false;
     m_text = text;
+    reflow();
     emit changed();
 }
 
@@ -77,10 +87,43 @@ void CodeUnitEdit::append(const QString &text) {
         cursor.deletePreviousChar();
         shown.prepend(m_text.back());
     }
-    insertShown(cursor, shown);
+    insertFlowing(cursor, shown);
     m_writing = false;
     m_text += text;
     emit changed();
+}
+
+void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || cursor.hasSelection()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Every line break the user types is CR LF, with or without Shift.
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    } else if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() &&
+               isSoft(cursor.block())) {
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        cursor.deletePreviousChar();
+    } else if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() &&
+               isSoft(cursor.block().next())) {
+        cursor.movePosition(QTextCursor::NextCharacter);
+        cursor.deleteChar();
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+// Soft blocks follow the width they were laid out for; a new width lays the text out anew once
+// the resizing stops.
+void CodeUnitEdit::resizeEvent(QResizeEvent *event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (viewport()->width() != m_flowWidth)
+        m_reflowTimer.start();
 }
 
 QMimeData *CodeUnitEdit::createMimeDataFromSelection() const {
@@ -129,7 +172,7 @@ void CodeUnitEdit::insertShown(QTextCursor &cursor, const QString &text) const {
         const bool paired = i + 1 < text.size() && formPair(unit, text.at(i + 1));
         if (paired && unit == kCarriageReturn) {
             flush();
-            cursor.insertBlock();
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
             ++i;
         } else if (paired) {
             run += unit;
@@ -167,10 +210,75 @@ QString CodeUnitEdit::decode(int from, int to) const {
             }
         }
         const int blockBreak = block.position() + block.length() - 1;
-        if (block.next().isValid() && blockBreak >= from && blockBreak < to)
+        if (block.next().isValid() && !isSoft(block.next()) && blockBreak >= from &&
+            blockBreak < to)
             exact += QLatin1String("\r\n");
     }
     return exact;
+}
+
+// Inserts the text a piece at a time, each wrapped line into a block of its own, so that no
+// block longer than a piece and a line is ever laid out.
+void CodeUnitEdit::insertFlowing(QTextCursor &cursor, const QString &text) {
+    constexpr qsizetype kPiece = 256;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(start + kPiece, text.size());
+        if (end < text.size() && formPair(text.at(end - 1), text.at(end)))
+            ++end;
+        QTextBlock block = cursor.block();
+        insertShown(cursor, text.mid(start, end - start));
+        for (; block.isValid() && block.position() <= cursor.position(); block = block.next())
+            splitWrappedLines(block);
+        start = end;
+    }
+}
+
+// Moves every wrapped line of the block after its first into a soft block of its own.
+void CodeUnitEdit::splitWrappedLines(QTextBlock block) {
+    document()->documentLayout()->blockBoundingRect(block); // lays the block out
+    const QTextLayout *layout = block.layout();
+    if (!layout)
+        return;
+    QVector<int> lineStarts;
+    for (int line = 1; line < layout->lineCount(); ++line)
+        lineStarts.append(block.position() + layout->lineAt(line).textStart());
+    QTextBlockFormat soft;
+    soft.setProperty(kSoftBlockProperty, true);
+    QTextCursor cursor(document());
+    for (auto start = lineStarts.crbegin(); start != lineStarts.crend(); ++start) {
+        cursor.setPosition(*start);
+        cursor.insertBlock(soft, QTextCharFormat());
+    }
+}
+
+// Lays the whole text out again at the current width, keeping the cursor and the selection.
+void CodeUnitEdit::reflow() {
+    const QTextCursor old = textCursor();
+    const int anchor = int(decode(0, old.anchor()).size());
+    const int position = int(decode(0, old.position()).size());
+    m_writing = true;
+    QPlainTextEdit::clear();
+    QTextCursor cursor(document());
+    insertFlowing(cursor, m_text);
+    m_writing = false;
+    m_flowWidth = viewport()->width();
+    cursor.setPosition(documentPosition(anchor));
+    cursor.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// The document position of an offset into the exact text.
+int CodeUnitEdit::documentPosition(int exactOffset) const {
+    int offset = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const int length = block.length() - 1;
+        if (exactOffset <= offset + length)
+            return block.position() + exactOffset - offset;
+        offset += length;
+        if (block.next().isValid() && !isSoft(block.next()))
+            offset += 2;
+    }
+    return document()->characterCount() - 1;
 }
 
 void CodeUnitEdit::userEdited() {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
 
 // A multi-line text field that keeps every UTF-16 code unit written into it: text() returns
 // exactly what setText() and append() put in, lone carriage returns and line feeds, NUL and
 // lone surrogate halves included. A carriage return followed by a line feed shows as a line
 // break; a code unit that would otherwise vanish or change shows as a visible mark. A line
 // break the user types reads as CR LF. Copy and paste between such fields keep the text exact.
+//
+// Text the program writes is laid out one wrapped line to a document block ("soft" blocks that
+// continue the line before them and stand for no code unit), so that adding to a long text lays
+// out only its last line.
 class CodeUnitEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -23,6 +29,8 @@ signals:
     void changed();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -30,9 +38,15 @@ protected:
 private:
     void insertShown(QTextCursor &cursor, const QString &text) const;
     QString decode(int from, int to) const;
+    void insertFlowing(QTextCursor &cursor, const QString &text);
+    void splitWrappedLines(QTextBlock block);
+    void reflow();
+    int documentPosition(int exactOffset) const;
     void userEdited();
     void dropMarkFormat();
 
     QString m_text;
     bool m_writing = false;
+    int m_flowWidth = -1;
+    QTimer m_reflowTimer;
 };
