@@ -69,6 +69,9 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("x\rab c"));
         field.undo();
         QCOMPARE(field.text(), QStringLiteral("x\rab c\r\n"));
+        field.setText(QStringLiteral("new"));
+        field.undo(); // a text set by the program is where the undo history starts
+        QCOMPARE(field.text(), QStringLiteral("new"));
     }
 
     void textFromOtherProgramsGetsCrLfBreaks() {
@@ -108,8 +111,14 @@ private slots:
         field.selectAll();
         field.copy();
         CodeUnitEdit pasted;
+        pasted.resize(346, 47);
+        pasted.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pasted));
         pasted.paste();
         QCOMPARE(pasted.text(), field.text());
+        QVERIFY(pasted.document()->blockCount() > 100);
+        pasted.undo();
+        QCOMPARE(pasted.text(), QString());
     }
 
     void editsAcrossWrappedLinesActOnText() {

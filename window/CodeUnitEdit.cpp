@@ -152,10 +152,13 @@ void CodeUnitEdit::insertFromMimeData(const QMimeData *source) {
         return;
     }
     QTextCursor cursor = textCursor();
+    m_writing = true;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    insertShown(cursor, exact);
     cursor.endEditBlock();
+    insertFlowing(cursor, exact, true);
+    m_writing = false;
+    userEdited();
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -218,15 +221,21 @@ QString CodeUnitEdit::decode(int from, int to) const {
 }
 
 // Inserts the text a piece at a time, each wrapped line into a block of its own, so that no
-// block longer than a piece and a line is ever laid out.
-void CodeUnitEdit::insertFlowing(QTextCursor &cursor, const QString &text) {
+// block longer than a piece and a line is ever laid out. The whole insertion is one step to
+// undo, joined to the step before it when asked.
+void CodeUnitEdit::insertFlowing(QTextCursor &cursor, const QString &text, bool joinPrevious) {
     constexpr qsizetype kPiece = 256;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = std::min(start + kPiece, text.size());
         if (end < text.size() && formPair(text.at(end - 1), text.at(end)))
             ++end;
+        if (joinPrevious || start > 0)
+            cursor.joinPreviousEditBlock();
+        else
+            cursor.beginEditBlock();
         QTextBlock block = cursor.block();
         insertShown(cursor, text.mid(start, end - start));
+        cursor.endEditBlock(); // lays the changed blocks out
         for (; block.isValid() && block.position() <= cursor.position(); block = block.next())
             splitWrappedLines(block);
         start = end;
@@ -247,7 +256,9 @@ void CodeUnitEdit::splitWrappedLines(QTextBlock block) {
     QTextCursor cursor(document());
     for (auto start = lineStarts.crbegin(); start != lineStarts.crend(); ++start) {
         cursor.setPosition(*start);
+        cursor.joinPreviousEditBlock();
         cursor.insertBlock(soft, QTextCharFormat());
+        cursor.endEditBlock();
     }
 }
 
@@ -257,9 +268,11 @@ void CodeUnitEdit::reflow() {
     const int anchor = int(decode(0, old.anchor()).size());
     const int position = int(decode(0, old.position()).size());
     m_writing = true;
+    document()->setUndoRedoEnabled(false); // a new layout is not an edit to undo
     QPlainTextEdit::clear();
     QTextCursor cursor(document());
     insertFlowing(cursor, m_text);
+    document()->setUndoRedoEnabled(true);
     m_writing = false;
     m_flowWidth = viewport()->width();
     cursor.setPosition(documentPosition(anchor));

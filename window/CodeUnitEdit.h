@@ -38,7 +38,7 @@ protected:
 private:
     void insertShown(QTextCursor &cursor, const QString &text) const;
     QString decode(int from, int to) const;
-    void insertFlowing(QTextCursor &cursor, const QString &text);
+    void insertFlowing(QTextCursor &cursor, const QString &text, bool joinPrevious = false);
     void splitWrappedLines(QTextBlock block);
     void reflow();
     int documentPosition(int exactOffset) const;
