@@ -4,6 +4,7 @@
 #include "engine/Padding.h"
 
 #include <QString>
+#include <QTest>
 
 // The transposition in closed form, for a square table with a key of distinct characters no
 // longer than its side: the block is written by rows, columns and rows go through the same
@@ -24,4 +25,15 @@ inline QString closedFormEncryption(const QString &text, int side, const QString
                 out += block.at(rho(y) * side + rho(x));
     }
     return out;
+}
+
+// The decryption gives back the text without its spaces, then the padding letters of the last
+// block.
+inline void checkRoundTrip(const QString &text, const QString &decrypted, int blockSize) {
+    const QString clean = QString(text).remove(QLatin1Char(' '));
+    const qsizetype padded = (clean.size() + blockSize - 1) / blockSize * blockSize;
+    QCOMPARE(decrypted.size(), padded);
+    QCOMPARE(decrypted.left(clean.size()), clean);
+    for (const QChar letter : decrypted.mid(clean.size()))
+        QVERIFY(Padding::kAlphabet.left(26).contains(letter));
 }

@@ -1,99 +1,15 @@
+#include "CipherOracle.h"
 #include "PauseRecorder.h"
+#include "RunBoard.h"
 
 #include "engine/Decryption.h"
 #include "engine/Encryption.h"
 #include "engine/Padding.h"
 #include "engine/RunState.h"
 #include "engine/WorkingGrid.h"
-#include "window/CodeUnitEdit.h"
-#include "window/KeyField.h"
-#include "window/TForm2.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRandomGenerator>
-#include <QSlider>
 #include <QTest>
-#include <QTimer>
-
-namespace {
-
-// A grid to run on and the output it appends to.
-struct Board {
-    WorkingGrid grid{8, 8};
-    QString out;
-    RunTarget target{grid, [this](const QString &text) { out += text; }};
-
-    QString run(bool (*command)(const RunTarget &, const RunInput &), const QString &text,
-                int width, int height, const QString &key = QString()) {
-        out.clear();
-        grid.cells().setColumnCount(width);
-        grid.cells().setRowCount(height);
-        command(target, RunInput{text, width, height, key});
-        return out;
-    }
-
-    bool isEmpty() const {
-        for (int column = 0; column < CellStore::kColumns; ++column)
-            for (int row = 0; row < CellStore::kRows; ++row)
-                if (!grid.cells().cell(column, row).isEmpty())
-                    return false;
-        return true;
-    }
-};
-
-QString highlightedLine(const WorkingGrid &grid) {
-    const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
-    const bool oneColumn = std::all_of(cells.begin(), cells.end(), [&](const QModelIndex &i) {
-        return i.column() == cells.front().column();
-    });
-    return oneColumn ? QStringLiteral("cols %1").arg(cells.front().column())
-                     : QStringLiteral("rows %1").arg(cells.front().row());
-}
-
-QString randomText(QRandomGenerator &random, int length) {
-    static const QString pool =
-        QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАЯЁ ABCxyz0123456789.,;:!?-()«»\t ");
-    QString text;
-    while (text.size() < length) {
-        switch (random.bounded(12)) {
-        case 0:
-            text += QStringLiteral("\r\n");
-            break;
-        case 1:
-            text += QString::fromUcs4(U"\U0001F512");
-            break;
-        default:
-            text += pool.at(random.bounded(int(pool.size())));
-        }
-    }
-    return text;
-}
-
-QString randomKey(QRandomGenerator &random, int length) {
-    static const QString pool = QStringLiteral("0129AZaz№ЁАЯаяё!~");
-    QString key;
-    while (key.size() < length) {
-        const QChar ch = pool.at(random.bounded(int(pool.size())));
-        if (!key.contains(ch))
-            key += ch;
-    }
-    return key;
-}
-
-// The decryption gives back the text without its spaces, then the padding letters of the last
-// block.
-void checkRoundTrip(const QString &text, const QString &decrypted, int blockSize) {
-    const QString clean = QString(text).remove(QLatin1Char(' '));
-    const qsizetype padded = (clean.size() + blockSize - 1) / blockSize * blockSize;
-    QCOMPARE(decrypted.size(), padded);
-    QCOMPARE(decrypted.left(clean.size()), clean);
-    for (const QChar letter : decrypted.mid(clean.size()))
-        QVERIFY(Padding::kAlphabet.left(26).contains(letter));
-}
-
-} // namespace
 
 class DecryptionTest : public QObject {
     Q_OBJECT
@@ -126,7 +42,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         PauseRecorder recorder;
-        Board board;
+        RunBoard board;
         QCOMPARE(board.run(runDecryption, cryptogram, width, height, key), text);
         QVERIFY(board.isEmpty());
         QVERIFY(!key_mode);
@@ -136,12 +52,12 @@ private slots:
 
     void keyedRunShowsEveryStep() {
         PauseRecorder recorder;
-        Board board;
+        RunBoard board;
         QStringList highlights;
         QString keyRow, keyColumn;
         recorder.onPause = [&](int milliseconds) {
             if (milliseconds == 8)
-                highlights << highlightedLine(board.grid);
+                highlights << board.highlightedLine();
             if (recorder.pauses.size() == 10) { // the first highlight, after the fill
                 for (int i = 0; i < 3; ++i) {
                     keyRow += board.grid.cells().cell(i, 3);
@@ -176,7 +92,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, moves);
         PauseRecorder recorder;
-        Board board;
+        RunBoard board;
         const int side = int(key.size());
         const QString text = QStringLiteral("ТРАНСПОЗИЦИЯ СТОЛБЦОВ И СТРОК").left(side * side);
         const QString cryptogram = board.run(runEncryption, text, side, side, key);
@@ -189,7 +105,7 @@ private slots:
     void roundTripsForEverySizeAndKey() {
         PauseRecorder recorder;
         QRandomGenerator random(3141592);
-        Board board;
+        RunBoard board;
         for (int width = 1; width <= 10; ++width) {
             for (int height = 1; height <= 10; ++height) {
                 const int side = std::min(width, height);
@@ -210,74 +126,12 @@ private slots:
 
     void nonSquareKeyedTableRoundTrips() {
         PauseRecorder recorder;
-        Board board;
+        RunBoard board;
         const QString text = QStringLiteral("ШИФРОВАНИЕ12");
         const QString cryptogram = board.run(runEncryption, text, 3, 4, QStringLiteral("yx"));
         QCOMPARE(board.run(runDecryption, cryptogram, 3, 4, QStringLiteral("yx")), text);
     }
 };
 
-// The decryption through the window's own fields and buttons.
-class DecryptionWindowTest : public QObject {
-    Q_OBJECT
-
-    std::unique_ptr<TForm2> form;
-    template <typename T> T *get(const char *name) {
-        return form->findChild<T *>(QLatin1String(name));
-    }
-
-private slots:
-    void init() {
-        form = std::make_unique<TForm2>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
-    void textComesBackThroughTheFields() {
-        PauseRecorder recorder;
-        const QString text = QStringLiteral("Съешь же ещё этих\r\nмягких булок");
-        get<CodeUnitEdit>("Normal_str")->setText(text);
-        get<KeyField>("encode_key")->setFocus();
-        QTest::keyClicks(get<KeyField>("encode_key"), QStringLiteral("key"));
-        get<QPushButton>("Button1")->click();
-        get<KeyField>("decode_key")->setFocus();
-        QTest::keyClicks(get<KeyField>("decode_key"), QStringLiteral("key"));
-        get<QPushButton>("Button2")->click();
-        checkRoundTrip(text, get<CodeUnitEdit>("Normal_str")->text(), 9);
-        QCOMPARE(get<WorkingGrid>("Setka")->cells().columnCount(), 4);
-        QVERIFY(!key_mode);
-    }
-
-    void emptyCryptogramIsRefused() {
-        PauseRecorder recorder;
-        get<CodeUnitEdit>("Normal_str")->setText(QStringLiteral("keep"));
-        get<KeyField>("decode_key")->setText(QStringLiteral("ab"));
-        QString message;
-        QTimer poll;
-        poll.callOnTimeout([&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                message = box->text();
-                poll.stop();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        poll.start(0);
-        get<QPushButton>("Button2")->click();
-        QCOMPARE(message,
-                 QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
-        QCOMPARE(get<CodeUnitEdit>("Normal_str")->text(), QStringLiteral("keep"));
-        QCOMPARE(get<WorkingGrid>("Setka")->cells().columnCount(), 8);
-        QVERIFY(!key_mode);
-        QVERIFY(recorder.pauses.isEmpty());
-    }
-};
-
-int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    DecryptionTest engine;
-    DecryptionWindowTest window;
-    return QTest::qExec(&engine, argc, argv) | QTest::qExec(&window, argc, argv);
-}
-
+QTEST_MAIN(DecryptionTest)
 #include "tst_decryption.moc"

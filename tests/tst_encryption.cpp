@@ -1,5 +1,6 @@
 #include "CipherOracle.h"
 #include "PauseRecorder.h"
+#include "RunBoard.h"
 
 #include "engine/Encryption.h"
 #include "engine/Padding.h"
@@ -8,66 +9,6 @@
 
 #include <QRandomGenerator>
 #include <QTest>
-
-namespace {
-
-// A grid to run on and the output it appends to.
-struct Board {
-    WorkingGrid grid{8, 8};
-    QString out;
-    RunTarget target{grid, [this](const QString &text) { out += text; }};
-
-    bool run(const QString &text, int width, int height, const QString &key = QString()) {
-        grid.cells().setColumnCount(width);
-        grid.cells().setRowCount(height);
-        return runEncryption(target, RunInput{text, width, height, key});
-    }
-
-    bool isEmpty() const {
-        for (int column = 0; column < CellStore::kColumns; ++column)
-            for (int row = 0; row < CellStore::kRows; ++row)
-                if (!grid.cells().cell(column, row).isEmpty())
-                    return false;
-        return true;
-    }
-};
-
-// The line that a highlight selected: "cols N" or "rows N".
-QString highlightedLine(const WorkingGrid &grid) {
-    const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
-    const bool oneColumn = std::all_of(cells.begin(), cells.end(), [&](const QModelIndex &i) {
-        return i.column() == cells.front().column();
-    });
-    return oneColumn ? QStringLiteral("cols %1").arg(cells.front().column())
-                     : QStringLiteral("rows %1").arg(cells.front().row());
-}
-
-QString randomText(QRandomGenerator &random, int length, const QString &pool) {
-    QString text;
-    while (text.size() < length) {
-        const int pick = random.bounded(int(pool.size()) + 2);
-        if (pick == pool.size())
-            text += QStringLiteral("\r\n");
-        else if (pick == pool.size() + 1)
-            text += QString::fromUcs4(U"\U0001F511");
-        else
-            text += pool.at(pick);
-    }
-    return text;
-}
-
-QString randomKey(QRandomGenerator &random, int length) {
-    const QString pool = QStringLiteral("0Aaz№ЁАяёкл~!");
-    QString key;
-    while (key.size() < length) {
-        const QChar ch = pool.at(random.bounded(int(pool.size())));
-        if (!key.contains(ch))
-            key += ch;
-    }
-    return key;
-}
-
-} // namespace
 
 class EncryptionTest : public QObject {
     Q_OBJECT
@@ -100,27 +41,26 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, cryptogram);
         PauseRecorder recorder;
-        Board board;
-        QVERIFY(board.run(text, width, height, key));
-        QCOMPARE(board.out, cryptogram);
+        RunBoard board;
+        QCOMPARE(board.run(runEncryption, text, width, height, key), cryptogram);
         QVERIFY(board.isEmpty());
         QVERIFY(!key_mode);
     }
 
     void keyedRunShowsEveryStep() {
         PauseRecorder recorder;
-        Board board;
+        RunBoard board;
         QStringList highlights;
         QStringList keyCells;
         recorder.onPause = [&](int milliseconds) {
             if (milliseconds == 8)
-                highlights << highlightedLine(board.grid);
+                highlights << board.highlightedLine();
             if (recorder.pauses.size() == 10) { // the first highlight, after the fill
                 for (int i = 0; i < 3; ++i)
                     keyCells << board.grid.cells().cell(3, i) + board.grid.cells().cell(i, 3);
             }
         };
-        QVERIFY(board.run(QStringLiteral("ABCDEFGHI"), 3, 3, QStringLiteral("cab")));
+        board.run(runEncryption, QStringLiteral("ABCDEFGHI"), 3, 3, QStringLiteral("cab"));
 
         QCOMPARE(highlights,
                  (QStringList{"cols 0", "cols 1", "cols 2", "rows 0", "rows 1", "rows 2"}));
@@ -137,17 +77,17 @@ private slots:
 
     void keyInAscendingOrderMovesNothing() {
         PauseRecorder recorder;
-        Board keyed;
+        RunBoard keyed;
         QString keyColumn;
         recorder.onPause = [&](int) {
             if (recorder.pauses.size() == 17) // the first read-out step, after the fill
                 for (int row = 0; row < 4; ++row)
                     keyColumn += keyed.grid.cells().cell(4, row);
         };
-        QVERIFY(keyed.run(QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4, QStringLiteral("АБВГ")));
+        keyed.run(runEncryption, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4, QStringLiteral("АБВГ"));
         recorder.onPause = nullptr;
-        Board plain;
-        QVERIFY(plain.run(QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4));
+        RunBoard plain;
+        plain.run(runEncryption, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4);
         QCOMPARE(keyed.out, plain.out);
         QCOMPARE(keyColumn, QStringLiteral("АБВГ"));
         QCOMPARE(recorder.count(8) + recorder.count(20), 0);
@@ -156,9 +96,10 @@ private slots:
 
     void lastBlockIsPaddedFromTheFirst26Letters() {
         PauseRecorder recorder;
-        Board board;
+        RunBoard board;
         Padding::seed(7);
-        QVERIFY(board.run(QStringLiteral("ABCDEFGHIJ"), 2, 2)); // the third block holds 2 of 4
+        board.run(runEncryption, QStringLiteral("ABCDEFGHIJ"), 2,
+                  2); // the third block holds 2 of 4
         QCOMPARE(board.out.size(), 12);
         Padding::seed(7);
         QCOMPARE(board.out, closedFormEncryption(QStringLiteral("ABCDEFGHIJ"), 2, QString()));
@@ -175,8 +116,8 @@ private slots:
 
     void sourceOfSpacesOnlyRunsNoBlock() {
         PauseRecorder recorder;
-        Board board;
-        QVERIFY(board.run(QStringLiteral("   "), 3, 3, QStringLiteral("abc")));
+        RunBoard board;
+        board.run(runEncryption, QStringLiteral("   "), 3, 3, QStringLiteral("abc"));
         QCOMPARE(board.out, QString());
         QVERIFY(recorder.pauses.isEmpty());
         QCOMPARE(board.grid.cells().columnCount(), 4);
@@ -186,15 +127,14 @@ private slots:
     void animatedRunMatchesTheClosedForm() {
         PauseRecorder recorder;
         QRandomGenerator random(20261215);
-        const QString pool = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюяЁё ABCxyz019.,!\t");
         for (int sample = 0; sample < 150; ++sample) {
             const int side = sample == 0 ? 10 : random.bounded(1, 11);
             const QString key = randomKey(random, sample == 0 ? 10 : random.bounded(side + 1));
-            const QString text = randomText(random, random.bounded(1, 3 * side * side + 2), pool);
+            const QString text = randomText(random, random.bounded(1, 3 * side * side + 2));
             const quint32 seed = random.generate();
-            Board board;
+            RunBoard board;
             Padding::seed(seed);
-            QVERIFY(board.run(text, side, side, key));
+            board.run(runEncryption, text, side, side, key);
             Padding::seed(seed);
             QCOMPARE(board.out, closedFormEncryption(text, side, key));
             QVERIFY(board.isEmpty());

@@ -1,4 +1,5 @@
 #include "CipherOracle.h"
+#include "MessageCatcher.h"
 #include "PauseRecorder.h"
 
 #include "engine/RunState.h"
@@ -21,28 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the next message box with OK and keeps its text.
-class MessageCatcher {
-public:
-    MessageCatcher() {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                text = box->text();
-                icon = box->icon();
-                m_timer.stop();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        m_timer.start();
-    }
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-
-private:
-    QTimer m_timer;
-};
 
 // Records the addresses handed to the desktop for opening.
 class UrlRecorder : public QObject {
@@ -353,6 +332,34 @@ private slots:
         QVERIFY(!key_mode);
     }
 
+    void textComesBackThroughTheFields() {
+        PauseRecorder recorder;
+        const QString text = QStringLiteral("Съешь же ещё этих\r\nмягких булок");
+        field("Normal_str")->setText(text);
+        key("encode_key")->setFocus();
+        QTest::keyClicks(key("encode_key"), QStringLiteral("key"));
+        button("Button1")->click();
+        key("decode_key")->setFocus();
+        QTest::keyClicks(key("decode_key"), QStringLiteral("key"));
+        button("Button2")->click();
+        checkRoundTrip(text, field("Normal_str")->text(), 9);
+        QCOMPARE(grid()->cells().columnCount(), 4);
+        QVERIFY(!key_mode);
+    }
+
+    void emptyCryptogramIsRefused() {
+        PauseRecorder recorder;
+        field("Normal_str")->setText(QStringLiteral("keep"));
+        key("decode_key")->setText(QStringLiteral("ab"));
+        MessageCatcher catcher;
+        button("Button2")->click();
+        QCOMPARE(catcher.text,
+                 QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
+        QCOMPARE(field("Normal_str")->text(), QStringLiteral("keep"));
+        QCOMPARE(grid()->cells().columnCount(), 8);
+        QVERIFY(!key_mode);
+        QVERIFY(recorder.pauses.isEmpty());
+    }
     void creditBannerOpensTheMakersPage() {
         UrlRecorder urls;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
