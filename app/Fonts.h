@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the window's faces available: Tahoma from the system's Wine fonts where they are
-// installed, and close substitutes for Tahoma, Georgia and Arial where they are missing.
+// Names close substitutes for the window's faces, Tahoma, Georgia and Arial, for systems that
+// lack them.
 void installFonts();

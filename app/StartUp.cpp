@@ -1,0 +1,20 @@
+#include "StartUp.h"
+
+#include "AppIcon.h"
+#include "DarkStyle.h"
+#include "Fonts.h"
+
+#include "engine/Padding.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+void startUp(QApplication &app) {
+    applyDarkStyle(app);
+    QApplication::setApplicationName(QStringLiteral("Тарвелин"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Тарвелин"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
+    QApplication::setWindowIcon(appIcon());
+    installFonts();
+    Padding::seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+}

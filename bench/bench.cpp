@@ -1,0 +1,174 @@
+// Figures of speed, each a ratio of two measurements taken side by side in one run.
+#include "engine/Pacing.h"
+#include "engine/RunState.h"
+#include "engine/WorkingGrid.h"
+#include "window/CodeUnitEdit.h"
+#include "window/KeyField.h"
+#include "window/TForm2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename T> T *control(TForm2 &form, const char *name) {
+    return form.findChild<T *>(QLatin1String(name));
+}
+
+struct Figure {
+    const char *name;
+    double value;
+    double goal;
+    const char *detail;
+};
+
+void report(const Figure &figure) {
+    std::printf("%-34s %7.3f   goal <= %-5.2f %s   %s\n", figure.name, figure.value, figure.goal,
+                figure.value <= figure.goal ? "met   " : "MISSED", figure.detail);
+}
+
+std::unique_ptr<TForm2> openWindow() {
+    auto form = std::make_unique<TForm2>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the window was not shown");
+    return form;
+}
+
+// Wall time of a keyed run at pause unit 1 over the sum of the pauses it asked for.
+double pacingOverhead() {
+    const auto form = openWindow();
+    control<QSlider>(*form, "matrix_x")->setValue(10);
+    control<QSlider>(*form, "matrix_y")->setValue(10);
+    control<QSlider>(*form, "Animation_speed_value")->setValue(60);
+    control<KeyField>(*form, "encode_key")->setText(QStringLiteral("1234567890"));
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QChar(u"абвгдежзийклмнопрстуфхцчшщ"[i % 26]);
+    control<CodeUnitEdit>(*form, "Normal_str")->setText(text);
+    qint64 asked = 0;
+    Pacing::setPause([&](int milliseconds) {
+        asked += milliseconds;
+        Pacing::sleepRestOfStep(milliseconds);
+    });
+    QElapsedTimer wall;
+    wall.start();
+    control<QPushButton>(*form, "Button1")->click();
+    const double ratio = double(wall.nsecsElapsed()) / 1e6 / double(asked);
+    Pacing::setPause({});
+    return ratio;
+}
+
+// The mean cost of one read-out step, with 20,000 characters in the output field over with
+// none: the field's text is appended to, the cell selected, the grid repainted, events run.
+double outputGrowth() {
+    const auto form = openWindow();
+    auto *grid = control<WorkingGrid>(*form, "Setka");
+    Pacing::setPause([](int) {});
+    const auto meanStep = [&](CodeUnitEdit *field) {
+        constexpr int kSteps = 200;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kSteps; ++i) {
+            field->append(QStringLiteral("ж"));
+            grid->Select_Cell(i % 8, i / 8 % 8);
+            Pacing::step(*grid, Pacing::kCellStep);
+        }
+        return double(clock.nsecsElapsed()) / kSteps;
+    };
+    auto *field = control<CodeUnitEdit>(*form, "Shifr_str");
+    std::vector<double> ratios;
+    for (int round = 0; round < 7; ++round) {
+        field->setText(QString());
+        const double empty = meanStep(field);
+        field->setText(QString(20000, QChar(0x0436)));
+        ratios.push_back(meanStep(field) / empty);
+    }
+    Pacing::setPause({});
+    return median(ratios);
+}
+
+// Processor time over wall time during a run at pause unit 60.
+double idleCost() {
+    const auto form = openWindow();
+    control<QSlider>(*form, "matrix_x")->setValue(2);
+    control<QSlider>(*form, "matrix_y")->setValue(2);
+    control<QSlider>(*form, "Animation_speed_value")->setValue(1);
+    control<CodeUnitEdit>(*form, "Normal_str")->setText(QStringLiteral("ABCD"));
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu = std::clock();
+    control<QPushButton>(*form, "Button1")->click();
+    const double cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    return cpuSeconds / (double(wall.nsecsElapsed()) / 1e9);
+}
+
+struct Probe {
+    double firstPaintMs = 0;
+    double peakKib = 0;
+};
+
+Probe runProbe(const QString &program) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    Probe probe;
+    QByteArray output;
+    while (process.waitForReadyRead(10000)) {
+        output += process.readAllStandardOutput();
+        if (probe.firstPaintMs == 0 && output.contains("painted\n"))
+            probe.firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
+        if (output.contains("peak-kib"))
+            break;
+    }
+    process.waitForFinished(10000);
+    output += process.readAllStandardOutput();
+    const int at = int(output.indexOf("peak-kib "));
+    if (at >= 0)
+        probe.peakKib = output.mid(at + 9).trimmed().toDouble();
+    return probe;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    animation_delay = 1;
+
+    std::printf("Тарвелин: figures of speed (each a ratio measured side by side)\n\n");
+    std::printf("%-34s %7s   %-13s %s\n", "figure", "ratio", "goal", "");
+    report({"pacing overhead", pacingOverhead(), 1.05,
+            "wall time of a keyed 10 x 10 run at unit 1 / pauses asked"});
+    report({"output growth", outputGrowth(), 1.2, "read-out step at 20,000 characters / at none"});
+
+    const QString dir = QCoreApplication::applicationDirPath();
+    std::vector<double> startRatios, memoryRatios;
+    for (int round = 0; round < 11; ++round) {
+        const Probe bare = runProbe(dir + QStringLiteral("/tarvelin_bare_probe"));
+        const Probe program = runProbe(dir + QStringLiteral("/tarvelin_startup_probe"));
+        startRatios.push_back(program.firstPaintMs / bare.firstPaintMs);
+        memoryRatios.push_back(program.peakKib / bare.peakKib);
+    }
+    report({"start-up", median(startRatios), 1.10,
+            "process start to first painted frame / a bare Qt window"});
+    report({"memory", median(memoryRatios), 1.10, "peak resident memory, shown and idle / bare"});
+    report({"idle cost of pausing", idleCost(), 0.02, "processor time / wall time at unit 60"});
+    return 0;
+}
