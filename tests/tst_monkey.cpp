@@ -1,0 +1,228 @@
+// Random, seeded and repeatable sequences of user actions, also in the middle of runs, with the
+// program's invariants checked after each. The number of sequences is
+// TARVELIN_MONKEY_SEQUENCES (a bounded number by default).
+#include "CipherOracle.h"
+#include "PauseRecorder.h"
+#include "RunBoard.h"
+
+#include "engine/Decryption.h"
+#include "engine/Encryption.h"
+#include "engine/RunState.h"
+#include "window/CodeUnitEdit.h"
+#include "window/KeyField.h"
+#include "window/TForm2.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+int sequenceCount() {
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("TARVELIN_MONKEY_SEQUENCES", &ok);
+    return ok && count > 0 ? count : 10;
+}
+
+const QString kTyped = QStringLiteral("abcxyzABC019 .,!");
+
+// One user at the window: picks actions at random from a seeded source.
+class Monkey {
+public:
+    Monkey(TForm2 &form, quint32 seed) : m_form(form), m_random(seed) {}
+
+    template <typename T> T *get(const char *name) {
+        return m_form.findChild<T *>(QLatin1String(name));
+    }
+
+    // Does one action; returns false once the window is closed.
+    bool act(bool duringRun) {
+        switch (m_random.bounded(duringRun ? 9 : 10)) {
+        case 0:
+            typeInto(pickField(), randomTyping());
+            break;
+        case 1:
+            typeInto(pickKeyField(), QString(kTyped.at(m_random.bounded(int(kTyped.size())))));
+            break;
+        case 2:
+            QTest::keyClick(pickKeyField(), Qt::Key_Backspace);
+            break;
+        case 3: {
+            QApplication::clipboard()->setText(randomTyping() + randomTyping());
+            QWidget *target = m_random.bounded(2) ? static_cast<QWidget *>(pickField())
+                                                  : static_cast<QWidget *>(pickKeyField());
+            target->setFocus();
+            QTest::keySequence(target, QKeySequence::Paste);
+            m_lastTyped = qobject_cast<CodeUnitEdit *>(target);
+            break;
+        }
+        case 4:
+        case 5: {
+            static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+            static const char *sliders[] = {"matrix_x", "matrix_y", "Animation_speed_value"};
+            QTest::keyClick(get<QSlider>(sliders[m_random.bounded(3)]), keys[m_random.bounded(6)]);
+            break;
+        }
+        case 6:
+        case 7:
+            get<QPushButton>(m_random.bounded(2) ? "Button1" : "Button2")->click();
+            break;
+        case 8:
+            if (m_random.bounded(40) == 0)
+                return close();
+            break;
+        default:
+            runChecked();
+            break;
+        }
+        return true;
+    }
+
+    // Starts a run from idle and checks its output against the engine's own.
+    void runChecked() {
+        const bool encrypt = m_random.bounded(2);
+        CodeUnitEdit *input = get<CodeUnitEdit>(encrypt ? "Normal_str" : "Shifr_str");
+        CodeUnitEdit *output = get<CodeUnitEdit>(encrypt ? "Shifr_str" : "Normal_str");
+        const QString text = input->text();
+        const int width = get<QSlider>("matrix_x")->value();
+        const int height = get<QSlider>("matrix_y")->value();
+        const QString key = get<KeyField>(encrypt ? "encode_key" : "decode_key")->text();
+        const bool refused = text.isEmpty() || key.size() > width || key.size() > height;
+        m_outputEdited = false;
+        m_watched = output;
+        get<QPushButton>(encrypt ? "Button1" : "Button2")->click();
+        m_watched = nullptr;
+        if (refused || !m_form.isVisible() || m_outputEdited)
+            return;
+        const QString produced = output->text();
+        m_checking = true; // the reference run below lets in no user actions
+        RunBoard board;
+        if (encrypt) {
+            const QString back = board.run(runDecryption, produced, width, height, key);
+            checkRoundTrip(text, back, width * height);
+        } else {
+            QCOMPARE(produced, board.run(runDecryption, text, width, height, key));
+        }
+        m_checking = false;
+    }
+
+    // Called at each pause of a run: now and then the user acts, as events the run lets in.
+    void duringPause() {
+        if (m_checking || m_random.bounded(6) != 0)
+            return;
+        const quint32 seed = m_random.generate();
+        QTimer::singleShot(0, &m_form, [this, seed] {
+            Monkey inner(m_form, seed);
+            if (!inner.act(true))
+                m_closed = true;
+            CodeUnitEdit *edited = inner.m_lastTyped;
+            if (m_watched && edited == m_watched)
+                m_outputEdited = true;
+        });
+    }
+
+    bool closed() const { return m_closed; }
+
+private:
+    CodeUnitEdit *pickField() {
+        return get<CodeUnitEdit>(m_random.bounded(2) ? "Normal_str" : "Shifr_str");
+    }
+    KeyField *pickKeyField() {
+        return get<KeyField>(m_random.bounded(2) ? "encode_key" : "decode_key");
+    }
+
+    QString randomTyping() {
+        QString text;
+        for (int i = m_random.bounded(1, 12); i > 0; --i)
+            text += kTyped.at(m_random.bounded(int(kTyped.size())));
+        return text;
+    }
+
+    void typeInto(QWidget *target, const QString &text) {
+        target->setFocus();
+        for (const QChar ch : text) {
+            if (ch == QLatin1Char(' ') && m_random.bounded(4) == 0)
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClick(target, ch.toLatin1());
+        }
+        m_lastTyped = qobject_cast<CodeUnitEdit *>(target);
+    }
+
+    bool close() {
+        if (m_random.bounded(2)) {
+            QCloseEvent request;
+            QApplication::sendEvent(m_form.windowHandle(), &request);
+        } else {
+            get<QPushButton>("Button3")->click();
+        }
+        m_closed = true;
+        return false;
+    }
+
+    TForm2 &m_form;
+    QRandomGenerator m_random;
+    CodeUnitEdit *m_lastTyped = nullptr;
+    CodeUnitEdit *m_watched = nullptr;
+    bool m_outputEdited = false;
+    bool m_checking = false;
+    bool m_closed = false;
+};
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomActionsKeepTheProgramSound() {
+        PauseRecorder recorder;
+        QTimer answerer; // answers every message box with OK
+        answerer.callOnTimeout([] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        answerer.start(0);
+
+        const int sequences = sequenceCount();
+        for (int sequence = 0; sequence < sequences; ++sequence) {
+            TForm2 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            Monkey monkey(form, quint32(sequence));
+            recorder.onPause = [&](int) { monkey.duringPause(); };
+            for (int action = 0; action < 60 && !monkey.closed(); ++action) {
+                if (!monkey.act(false))
+                    break;
+                if (QTest::currentTestFailed())
+                    qFatal("sequence %d, action %d", sequence, action);
+                QVERIFY(!Run::inProgress());
+                QVERIFY(!key_mode);
+                QVERIFY(get(form, "encode_key")->isEnabled());
+                QVERIFY(get(form, "decode_key")->isEnabled());
+                QCOMPARE(animation_delay,
+                         61 - form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"))
+                                  ->value());
+            }
+            if (monkey.closed())
+                QVERIFY(!form.isVisible());
+            recorder.onPause = nullptr;
+            recorder.pauses.clear();
+        }
+    }
+
+private:
+    static QWidget *get(TForm2 &form, const char *name) {
+        return form.findChild<QWidget *>(QLatin1String(name));
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"

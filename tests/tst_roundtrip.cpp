@@ -1,0 +1,103 @@
+// The round trip at scale: decrypting an encryption with the same sizes and key gives back the
+// text without its spaces, then the padding, for texts of every kind of code unit. The number
+// of cases is TARVELIN_ROUNDTRIP_CASES (a bounded number by default).
+#include "CipherOracle.h"
+#include "PauseRecorder.h"
+#include "RunBoard.h"
+
+#include "engine/Decryption.h"
+#include "engine/Encryption.h"
+#include "engine/RunState.h"
+#include "window/CodeUnitEdit.h"
+#include "window/KeyField.h"
+#include "window/TForm2.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+int caseCount() {
+    bool ok = false;
+    const int cases = qEnvironmentVariableIntValue("TARVELIN_ROUNDTRIP_CASES", &ok);
+    return ok && cases > 0 ? cases : 3000;
+}
+
+// Text with every kind of code unit a field can hold: letters, CR, LF and CR LF, tabs, NUL,
+// surrogate pairs and lone surrogate halves, spaces.
+QString hostileText(QRandomGenerator &random, int length) {
+    static const QString units = QStringLiteral("жЖabZ09 .,\t\r\n") + QChar(0) + QChar(0xd800) +
+                                 QChar(0xdfff) + QChar(0x2029) + QChar(0xfeff);
+    QString text;
+    while (text.size() < length) {
+        switch (random.bounded(8)) {
+        case 0:
+            text += QStringLiteral("\r\n");
+            break;
+        case 1:
+            text += QString::fromUcs4(U"\U0001F511");
+            break;
+        default:
+            text += units.at(random.bounded(int(units.size())));
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+class RoundTripTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { animation_delay = 1; }
+
+    void roundTripHoldsOverASeededSample() {
+        PauseRecorder recorder;
+        QRandomGenerator random(1215);
+        RunBoard board;
+        const int cases = caseCount();
+        for (int i = 0; i < cases; ++i) {
+            const int width = random.bounded(1, 11);
+            const int height = random.bounded(1, 11);
+            const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
+            const QString text = hostileText(random, random.bounded(1, 2 * width * height + 2));
+            const QString cryptogram = board.run(runEncryption, text, width, height, key);
+            checkRoundTrip(text, board.run(runDecryption, cryptogram, width, height, key),
+                           width * height);
+            if (QTest::currentTestFailed())
+                qFatal("case %d: %dx%d key '%s'", i, width, height, qPrintable(key));
+            recorder.pauses.clear();
+        }
+    }
+
+    void roundTripHoldsThroughTheWindowsFields() {
+        PauseRecorder recorder;
+        QRandomGenerator random(2026);
+        TForm2 form;
+        const auto field = [&](const char *name) {
+            return form.findChild<CodeUnitEdit *>(QLatin1String(name));
+        };
+        const auto slider = [&](const char *name) {
+            return form.findChild<QSlider *>(QLatin1String(name));
+        };
+        for (int i = 0; i < std::max(10, caseCount() / 100); ++i) {
+            const int side = random.bounded(1, 11);
+            const QString key = randomKey(random, random.bounded(side + 1));
+            const QString text = hostileText(random, random.bounded(1, 3 * side * side));
+            slider("matrix_x")->setValue(side);
+            slider("matrix_y")->setValue(side);
+            form.findChild<KeyField *>(QStringLiteral("encode_key"))->setText(key);
+            form.findChild<KeyField *>(QStringLiteral("decode_key"))->setText(key);
+            field("Normal_str")->setText(text);
+            form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            form.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+            checkRoundTrip(text, field("Normal_str")->text(), side * side);
+            recorder.pauses.clear();
+        }
+    }
+};
+
+QTEST_MAIN(RoundTripTest)
+#include "tst_roundtrip.moc"
