@@ -121,6 +121,25 @@ private slots:
         QCOMPARE(pasted.text(), QString());
     }
 
+    void hugePasteIsKeptExactly() {
+        CodeUnitEdit field;
+        field.resize(369, 43);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QString huge;
+        const QString units = QStringLiteral("абв где ABC\t") + QChar(0) + QChar(0xd800);
+        while (huge.size() < 512 * 1024) // 1 MiB of UTF-16
+            huge += units.at(huge.size() % units.size()) +
+                    QStringLiteral("\r\n").left(huge.size() % 7 == 0 ? 2 : 0);
+        CodeUnitEdit source;
+        source.setText(huge);
+        source.selectAll();
+        source.copy();
+        field.paste();
+        QCOMPARE(field.text().size(), huge.size());
+        QVERIFY(field.text() == huge);
+    }
+
     void editsAcrossWrappedLinesActOnText() {
         CodeUnitEdit field;
         field.resize(120, 47);
