@@ -14,6 +14,7 @@ void startUp(QApplication &app) {
     QApplication::setApplicationName(QStringLiteral("Тарвелин"));
     QApplication::setApplicationDisplayName(QStringLiteral("Тарвелин"));
     QApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.tarvelin"));
     QApplication::setWindowIcon(appIcon());
     installFonts();
     Padding::seed(quint32(QDateTime::currentMSecsSinceEpoch()));

@@ -8,6 +8,7 @@
 #include "window/KeyField.h"
 #include "window/TForm2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -366,6 +367,43 @@ private slots:
         QTest::mouseClick(get<QLabel>("Image_author_copyright"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(urls.opened, QList<QUrl>{QUrl(QString::fromLatin1(TForm2::kMakerPage))});
+    }
+
+    void screenReadersGetCaptionsAndCellTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("width") << "matrix_x"
+                               << "Ширина матрицы";
+        QTest::newRow("height") << "matrix_y"
+                                << "Высота матрицы";
+        QTest::newRow("speed") << "Animation_speed_value"
+                               << "Скорость анимации";
+        QTest::newRow("source") << "Normal_str"
+                                << "Исходный текст";
+        QTest::newRow("key") << "encode_key"
+                             << "Ключ";
+        QTest::newRow("cryptogram") << "Shifr_str"
+                                    << "Зашифрованный текст (криптограмма)";
+        QTest::newRow("key of the cryptogram") << "decode_key"
+                                               << "Ключ криптограммы";
+        QTest::newRow("encrypt") << "Button1"
+                                 << "Шифровать";
+        QTest::newRow("credit") << "Image_author_copyright"
+                                << "Перейти на сайт разработчика";
+    }
+    void screenReadersGetCaptionsAndCellTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QAccessibleInterface *control =
+            QAccessible::queryAccessibleInterface(get<QWidget>(name.toLatin1()));
+        QVERIFY(control);
+        QCOMPARE(control->text(QAccessible::Name), spoken);
+
+        grid()->cells().setCell(2, 1, QStringLiteral("ж"));
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(grid())->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("ж"));
     }
 
     void controlsFollowTheirAnchors_data() {

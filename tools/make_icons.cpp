@@ -2,6 +2,7 @@
 // background, into app/icons/ at every size the program and the desktop use.
 //
 //     cmake --build build --target tarvelin_make_icons && build/tools/tarvelin_make_icons app/icons
+//     convert app/icons/tarvelin-{16,24,32,48,64,128,256}.png app/icons/tarvelin.ico
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>

@@ -143,6 +143,25 @@ void TForm2::buildControls() {
     for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
         label->adjustSize();
 
+    // What a screen reader says of each control: its caption.
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        {label11, matrix_x},  {Label3, matrix_y},      {Label8, Animation_speed_value},
+        {Label4, Normal_str}, {label_key, encode_key}, {Label6, Shifr_str},
+        {Label7, decode_key}};
+    for (const auto &[label, control] : captions)
+        label->setBuddy(control);
+    matrix_x->setAccessibleName(QStringLiteral("Ширина матрицы"));
+    matrix_y->setAccessibleName(QStringLiteral("Высота матрицы"));
+    Animation_speed_value->setAccessibleName(QStringLiteral("Скорость анимации"));
+    Normal_str->setAccessibleName(QStringLiteral("Исходный текст"));
+    encode_key->setAccessibleName(QStringLiteral("Ключ"));
+    encode_key->setAccessibleDescription(kKeyHint);
+    Setka->setAccessibleName(QStringLiteral("Матрица"));
+    Shifr_str->setAccessibleName(QStringLiteral("Зашифрованный текст (криптограмма)"));
+    decode_key->setAccessibleName(QStringLiteral("Ключ криптограммы"));
+    Image_author_copyright->setAccessibleName(QStringLiteral("Перейти на сайт разработчика"));
+    Image_program_version->setAccessibleName(kVersionLine);
+
     QWidget *tabOrder[] = {matrix_x,
                            matrix_y,
                            Setka,
