@@ -124,7 +124,9 @@ void TForm2::buildControls() {
 
     Label6 = make<QLabel>(this, "Label6", QStringLiteral("Зашифрованный текст (криптограмма)"));
     Label6->setWordWrap(true);
-    m_anchors.place(Label6, {32, 478, 111, 26}, A::Left | A::Bottom);
+    // As many lines as the face in use needs at the label's width: two in Tahoma.
+    m_anchors.place(Label6, {32, 478, 111, std::max(26, Label6->heightForWidth(111))},
+                    A::Left | A::Bottom);
     Shifr_str = make<CodeUnitEdit>(this, "Shifr_str");
     m_anchors.place(Shifr_str, {151, 478, 346, 47}, A::Left | A::Right | A::Bottom);
 
