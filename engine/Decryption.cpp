@@ -44,6 +44,6 @@ void Decrypt_Block(const RunTarget &target, const QString &block, int width, int
     clearTable(grid, width, height);
 }
 
-bool runDecryption(const RunTarget &target, const RunInput &input) {
-    return runBlocks(target, input, input.text, Decrypt_Block);
+void runDecryption(const RunTarget &target, const RunInput &input) {
+    runBlocks(target, input, input.text, Decrypt_Block);
 }

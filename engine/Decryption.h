@@ -8,6 +8,5 @@
 void Decrypt_Block(const RunTarget &target, const QString &block, int width, int height,
                    const QString &key);
 
-// The decryption of the whole cryptogram. The caller empties the output first. Returns false
-// when the run was asked to stop before its end.
-bool runDecryption(const RunTarget &target, const RunInput &input);
+// The decryption of the whole cryptogram. The caller empties the output first.
+void runDecryption(const RunTarget &target, const RunInput &input);

@@ -47,6 +47,6 @@ void Encrypt_Block(const RunTarget &target, const QString &block, int width, int
     clearTable(grid, width, height);
 }
 
-bool runEncryption(const RunTarget &target, const RunInput &input) {
-    return runBlocks(target, input, QString(input.text).remove(QLatin1Char(' ')), Encrypt_Block);
+void runEncryption(const RunTarget &target, const RunInput &input) {
+    runBlocks(target, input, QString(input.text).remove(QLatin1Char(' ')), Encrypt_Block);
 }

@@ -9,5 +9,4 @@ void Encrypt_Block(const RunTarget &target, const QString &block, int width, int
                    const QString &key);
 
 // The encryption of the whole source text, spaces removed. The caller empties the output first.
-// Returns false when the run was asked to stop before its end.
-bool runEncryption(const RunTarget &target, const RunInput &input);
+void runEncryption(const RunTarget &target, const RunInput &input);

@@ -4,7 +4,7 @@
 #include "RunState.h"
 #include "WorkingGrid.h"
 
-bool runBlocks(const RunTarget &target, const RunInput &input, const QString &text,
+void runBlocks(const RunTarget &target, const RunInput &input, const QString &text,
                BlockRoutine routine) {
     const Run::Scope scope(!input.key.isEmpty());
     if (key_mode) {
@@ -18,9 +18,8 @@ bool runBlocks(const RunTarget &target, const RunInput &input, const QString &te
             routine(target, text.mid(start, blockSize), input.width, input.height, input.key);
         }
     } catch (const Run::Aborted &) {
-        return false;
+        // The window is closing: the run ends where it stands.
     }
-    return true;
 }
 
 QString characterAt(const QString &text, int index) {

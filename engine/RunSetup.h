@@ -26,9 +26,9 @@ using BlockRoutine = void (*)(const RunTarget &target, const QString &block, int
 // The common road of both runs: marks the run in progress (keyed when the key is not empty),
 // gives the grid its key column and key row in key mode, cuts `text` into blocks of
 // width × height characters (the last one shorter when the text runs out) and, for each,
-// empties the grid and calls the block routine. Returns false when the run was asked to stop
-// before its end.
-bool runBlocks(const RunTarget &target, const RunInput &input, const QString &text,
+// empties the grid and calls the block routine. A run asked to stop, as the window closes,
+// ends at its next step.
+void runBlocks(const RunTarget &target, const RunInput &input, const QString &text,
                BlockRoutine routine);
 
 // Character `index` (0-based) of the text as a one-character text, or the empty text past its

@@ -12,7 +12,7 @@
 
 // A working grid to run on and the output a run appends to.
 struct RunBoard {
-    using Command = bool (*)(const RunTarget &, const RunInput &);
+    using Command = void (*)(const RunTarget &, const RunInput &);
 
     WorkingGrid grid{8, 8};
     QString out;

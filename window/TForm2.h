@@ -43,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    using RunFunction = bool (*)(const RunTarget &, const RunInput &);
+    using RunFunction = void (*)(const RunTarget &, const RunInput &);
 
     void buildControls();
     void FormCreate();
