@@ -56,6 +56,25 @@ private slots:
         QCOMPARE(field.document()->toPlainText(), QStringLiteral("a\u240db"));
     }
 
+    void secondHalfJoinsItsFirstAcrossAnEmptiedLine() {
+        CodeUnitEdit field;
+        field.resize(60, 47);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QString first = QString(200, QLatin1Char('w')) + QStringLiteral("\r");
+        field.setText(first);
+        // The user empties the last wrapped line: a line block that stands for no text.
+        QTextCursor cursor(field.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock(field.document()->lastBlock().blockFormat());
+        QCOMPARE(field.text(), first);
+
+        field.append(QStringLiteral("\nz"));
+        field.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&field, QStringLiteral("q")); // the text is read back from the display
+        QCOMPARE(field.text(), first + QStringLiteral("\nzq"));
+    }
+
     void userTypingIsKept() {
         CodeUnitEdit field;
         field.setText(QStringLiteral("x\r"));

@@ -84,6 +84,8 @@ void CodeUnitEdit::append(const QString &text) {
     // A lone first half at the end shows as a mark; with its second half it becomes one
     // character again.
     if (!m_text.isEmpty() && formPair(m_text.back(), text.front())) {
+        while (cursor.atBlockStart() && isSoft(cursor.block()))
+            cursor.deletePreviousChar(); // an emptied line block stands for no text
         cursor.deletePreviousChar();
         shown.prepend(m_text.back());
     }
