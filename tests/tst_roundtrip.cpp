@@ -85,7 +85,9 @@ private slots:
         for (int i = 0; i < std::max(10, caseCount() / 100); ++i) {
             const int side = random.bounded(1, 11);
             const QString key = randomKey(random, random.bounded(side + 1));
-            const QString text = hostileText(random, random.bounded(1, 3 * side * side));
+            // Not all spaces: an empty cryptogram would stop at the decryption's message.
+            const QString text =
+                hostileText(random, random.bounded(1, 3 * side * side)) + QStringLiteral("ж");
             slider("matrix_x")->setValue(side);
             slider("matrix_y")->setValue(side);
             form.findChild<KeyField *>(QStringLiteral("encode_key"))->setText(key);
