@@ -172,6 +172,15 @@ private slots:
         QCOMPARE(field.text(), QString(99, QLatin1Char('w')) + QStringLiteral("\r\nend"));
         QTest::keyClick(&field, Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(field.text().count(QStringLiteral("\r\n")), 2);
+
+        // Enter over a selection inside a wrapped line replaces it with a line break.
+        cursor.setPosition(field.document()->firstBlock().next().position() + 1);
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        field.setTextCursor(cursor);
+        const qsizetype before = field.text().size();
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(field.text().count(QStringLiteral("\r\n")), 3);
+        QCOMPARE(field.text().size(), before + 1);
     }
 
     void reportsEveryChange() {

@@ -97,18 +97,19 @@ void CodeUnitEdit::append(const QString &text) {
 
 void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
     QTextCursor cursor = textCursor();
-    if (isReadOnly() || cursor.hasSelection()) {
+    if (isReadOnly()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    const bool alone = !cursor.hasSelection();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Every line break the user types is CR LF, with or without Shift.
+        // Every line break the user types is CR LF, with or without Shift, never a line block.
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    } else if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() &&
+    } else if (event->key() == Qt::Key_Backspace && alone && cursor.atBlockStart() &&
                isSoft(cursor.block())) {
         cursor.movePosition(QTextCursor::PreviousCharacter);
         cursor.deletePreviousChar();
-    } else if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() &&
+    } else if (event->key() == Qt::Key_Delete && alone && cursor.atBlockEnd() &&
                isSoft(cursor.block().next())) {
         cursor.movePosition(QTextCursor::NextCharacter);
         cursor.deleteChar();
