@@ -49,11 +49,14 @@ struct RunBoard {
     }
 };
 
-// Text of Cyrillic and Latin letters, digits, punctuation, spaces, tabs, CR LF line breaks and
-// characters outside the Basic Multilingual Plane.
-inline QString randomText(QRandomGenerator &random, int length) {
-    static const QString pool =
-        QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАЯЁ ABCxyz0123456789.,;:!?-()«»\t ");
+// Letters, digits, punctuation, spaces and tabs: the characters of ordinary texts.
+inline const QString kOrdinaryUnits =
+    QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАЯЁ ABCxyz0123456789.,;:!?-()«»\t ");
+
+// Text of code units drawn from `units`, with CR LF line breaks and characters outside the Basic
+// Multilingual Plane among them.
+inline QString randomText(QRandomGenerator &random, int length,
+                          const QString &units = kOrdinaryUnits) {
     QString text;
     while (text.size() < length) {
         switch (random.bounded(12)) {
@@ -64,7 +67,7 @@ inline QString randomText(QRandomGenerator &random, int length) {
             text += QString::fromUcs4(U"\U0001F512");
             break;
         default:
-            text += pool.at(random.bounded(int(pool.size())));
+            text += units.at(random.bounded(int(units.size())));
         }
     }
     return text;

@@ -24,26 +24,10 @@ int caseCount() {
     return ok && cases > 0 ? cases : 3000;
 }
 
-// Text with every kind of code unit a field can hold: letters, CR, LF and CR LF, tabs, NUL,
-// surrogate pairs and lone surrogate halves, spaces.
-QString hostileText(QRandomGenerator &random, int length) {
-    static const QString units = QStringLiteral("жЖabZ09 .,\t\r\n") + QChar(0) + QChar(0xd800) +
-                                 QChar(0xdfff) + QChar(0x2029) + QChar(0xfeff);
-    QString text;
-    while (text.size() < length) {
-        switch (random.bounded(8)) {
-        case 0:
-            text += QStringLiteral("\r\n");
-            break;
-        case 1:
-            text += QString::fromUcs4(U"\U0001F511");
-            break;
-        default:
-            text += units.at(random.bounded(int(units.size())));
-        }
-    }
-    return text;
-}
+// Every kind of code unit a field can hold: letters, lone CR and LF, tabs, NUL, lone surrogate
+// halves, a paragraph separator, a byte order mark, spaces.
+const QString kHostileUnits = QStringLiteral("жЖabZ09 .,\t\r\n") + QChar(0) + QChar(0xd800) +
+                              QChar(0xdfff) + QChar(0x2029) + QChar(0xfeff);
 
 } // namespace
 
@@ -62,7 +46,8 @@ private slots:
             const int width = random.bounded(1, 11);
             const int height = random.bounded(1, 11);
             const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
-            const QString text = hostileText(random, random.bounded(1, 2 * width * height + 2));
+            const QString text =
+                randomText(random, random.bounded(1, 2 * width * height + 2), kHostileUnits);
             const QString cryptogram = board.run(runEncryption, text, width, height, key);
             checkRoundTrip(text, board.run(runDecryption, cryptogram, width, height, key),
                            width * height);
@@ -87,7 +72,8 @@ private slots:
             const QString key = randomKey(random, random.bounded(side + 1));
             // Not all spaces: an empty cryptogram would stop at the decryption's message.
             const QString text =
-                hostileText(random, random.bounded(1, 3 * side * side)) + QStringLiteral("ж");
+                randomText(random, random.bounded(1, 3 * side * side), kHostileUnits) +
+                QStringLiteral("ж");
             slider("matrix_x")->setValue(side);
             slider("matrix_y")->setValue(side);
             form.findChild<KeyField *>(QStringLiteral("encode_key"))->setText(key);
