@@ -49,17 +49,23 @@ std::unique_ptr<TForm2> openWindow() {
     return form;
 }
 
+// A window set for an encryption of the text on a side × side table at the speed's position.
+std::unique_ptr<TForm2> windowFor(int side, int speed, const QString &key, const QString &text) {
+    auto form = openWindow();
+    control<QSlider>(*form, "matrix_x")->setValue(side);
+    control<QSlider>(*form, "matrix_y")->setValue(side);
+    control<QSlider>(*form, "Animation_speed_value")->setValue(speed);
+    control<KeyField>(*form, "encode_key")->setText(key);
+    control<CodeUnitEdit>(*form, "Normal_str")->setText(text);
+    return form;
+}
+
 // Wall time of a keyed run at pause unit 1 over the sum of the pauses it asked for.
 double pacingOverhead() {
-    const auto form = openWindow();
-    control<QSlider>(*form, "matrix_x")->setValue(10);
-    control<QSlider>(*form, "matrix_y")->setValue(10);
-    control<QSlider>(*form, "Animation_speed_value")->setValue(60);
-    control<KeyField>(*form, "encode_key")->setText(QStringLiteral("1234567890"));
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QChar(u"абвгдежзийклмнопрстуфхцчшщ"[i % 26]);
-    control<CodeUnitEdit>(*form, "Normal_str")->setText(text);
+    const auto form = windowFor(10, 60, QStringLiteral("1234567890"), text);
     qint64 asked = 0;
     Pacing::setPause([&](int milliseconds) {
         asked += milliseconds;
@@ -104,11 +110,7 @@ double outputGrowth() {
 
 // Processor time over wall time during a run at pause unit 60.
 double idleCost() {
-    const auto form = openWindow();
-    control<QSlider>(*form, "matrix_x")->setValue(2);
-    control<QSlider>(*form, "matrix_y")->setValue(2);
-    control<QSlider>(*form, "Animation_speed_value")->setValue(1);
-    control<CodeUnitEdit>(*form, "Normal_str")->setText(QStringLiteral("ABCD"));
+    const auto form = windowFor(2, 1, QString(), QStringLiteral("ABCD"));
     QElapsedTimer wall;
     wall.start();
     const std::clock_t cpu = std::clock();

@@ -13,12 +13,11 @@ void Encrypt_Block(const RunTarget &target, const QString &block, int width, int
     WorkingGrid &grid = target.grid;
     GridModel &cells = grid.cells();
     clearTable(grid, width, height);
-    const QString text = QString(block).remove(QLatin1Char(' '));
 
     int p = 0;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const QChar ch = p < text.size() ? text.at(p) : Padding::letter();
+            const QChar ch = p < block.size() ? block.at(p) : Padding::letter();
             ++p;
             cells.setCell(column, row, QString(ch));
             grid.Select_Cell(column, row);

@@ -5,16 +5,20 @@
 #include <QPushButton>
 #include <QTimer>
 
-// Answers the next message box with OK and keeps its text and icon.
+// Answers the next message box, or every one while it lives, with OK and keeps the text and icon
+// of the last.
 class MessageCatcher {
 public:
-    MessageCatcher() {
+    enum Boxes { Next, Every };
+
+    explicit MessageCatcher(Boxes boxes = Next) {
         m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, boxes] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 text = box->text();
                 icon = box->icon();
-                m_timer.stop();
+                if (boxes == Next)
+                    m_timer.stop();
                 box->button(QMessageBox::Ok)->click();
             }
         });

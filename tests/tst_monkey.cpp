@@ -2,6 +2,7 @@
 // program's invariants checked after each. The number of sequences is
 // TARVELIN_MONKEY_SEQUENCES (a bounded number by default).
 #include "CipherOracle.h"
+#include "MessageCatcher.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -184,12 +184,7 @@ class MonkeyTest : public QObject {
 private slots:
     void randomActionsKeepTheProgramSound() {
         PauseRecorder recorder;
-        QTimer answerer; // answers every message box with OK
-        answerer.callOnTimeout([] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start(0);
+        const MessageCatcher answerer(MessageCatcher::Every);
 
         const int sequences = sequenceCount();
         for (int sequence = 0; sequence < sequences; ++sequence) {

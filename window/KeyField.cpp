@@ -26,9 +26,9 @@ void KeyField::insertFiltered(const QString &incoming) {
     insert(newCharacters(incoming));
 }
 
-void KeyField::pasteFrom(int clipboardMode) {
+void KeyField::pasteFrom(QClipboard::Mode mode) {
     if (!isReadOnly())
-        insertFiltered(QGuiApplication::clipboard()->text(QClipboard::Mode(clipboardMode)));
+        insertFiltered(QGuiApplication::clipboard()->text(mode));
 }
 
 void KeyField::keyPressEvent(QKeyEvent *event) {

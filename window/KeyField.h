@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
@@ -37,7 +38,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    void pasteFrom(int clipboardMode);
+    void pasteFrom(QClipboard::Mode mode);
     QString newCharacters(const QString &incoming) const;
 
     std::function<void(QChar &)> m_filter;
