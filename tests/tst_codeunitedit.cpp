@@ -2,8 +2,62 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
+
+namespace {
+
+enum class Action {
+    Clicks,
+    Arrows,
+    ShiftArrows,
+    CtrlShiftEnd,
+    MouseDrag,
+    DoubleClick,
+    SelectAll,
+    FocusOutAndIn,
+    BackspaceOnMark,
+    BackspaceBeside,
+    DeleteOnMark,
+    DeleteBeside,
+    PasteAtMark,
+    Undo,
+    Redo,
+    TypeGlyphBeside,
+    TypeOverSelection,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+// A character typed as the keyboard delivers it, whatever its code.
+void type(QWidget *widget, const QString &text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+QPoint pointAt(const CodeUnitEdit &field, int position) {
+    QTextCursor cursor(field.document());
+    cursor.setPosition(position);
+    return field.cursorRect(cursor).center();
+}
+
+void placeCursor(CodeUnitEdit &field, int position, int anchor = -1) {
+    QTextCursor cursor(field.document());
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    field.setTextCursor(cursor);
+}
+
+QString copied(CodeUnitEdit &field) {
+    field.copy();
+    return QApplication::clipboard()->text();
+}
+
+} // namespace
 
 class CodeUnitEditTest : public QObject {
     Q_OBJECT
@@ -44,6 +98,163 @@ private slots:
         pasted.setTextCursor(cursor);
         pasted.paste();
         QCOMPARE(pasted.text(), QStringLiteral("<") + text + QStringLiteral(">"));
+    }
+
+    // "ab", a code unit that shows as a mark, "cd": the mark is the document's character 2.
+    void marksStayWhatTheyStandFor_data() {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("glyph"); // a character that looks like the mark
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("after");  // the text the action leaves, "M" for the mark
+        QTest::addColumn<QString>("copied"); // what a copy of its selection gives, if it selects
+        const QString replacement(QChar::ReplacementCharacter);
+        const struct {
+            const char *name;
+            QString mark;
+            QString glyph;
+        } marks[] = {{"lone CR", QStringLiteral("\r"), QStringLiteral("\u240d")},
+                     {"lone LF", QStringLiteral("\n"), QStringLiteral("\u240a")},
+                     {"CR LF", QStringLiteral("\r\n"), QStringLiteral("\u240d")},
+                     {"NUL", QString(QChar(0)), QStringLiteral("\u2400")},
+                     {"ESC", QStringLiteral("\x1b"), QStringLiteral("\u241b")},
+                     {"DEL", QStringLiteral("\x7f"), QStringLiteral("\u2421")},
+                     {"high half", QString(QChar(0xd83d)), replacement},
+                     {"low half", QString(QChar(0xdd12)), replacement},
+                     {"line separator", QStringLiteral("\u2028"), replacement},
+                     {"paragraph separator", QStringLiteral("\u2029"), replacement},
+                     {"object replacement", QStringLiteral("\ufffc"), replacement}};
+        const struct {
+            const char *name;
+            Action action;
+            const char *after;
+            const char *copied;
+        } actions[] = {{"clicks", Action::Clicks, "abMcd", nullptr},
+                       {"arrows", Action::Arrows, "abMcd", nullptr},
+                       {"shift arrows", Action::ShiftArrows, "abMcd", "bM"},
+                       {"ctrl shift end", Action::CtrlShiftEnd, "abMcd", "abMcd"},
+                       {"mouse drag", Action::MouseDrag, "abMcd", "bMc"},
+                       {"double click", Action::DoubleClick, "abMcd", nullptr},
+                       {"select all", Action::SelectAll, "abMcd", "abMcd"},
+                       {"focus out and in", Action::FocusOutAndIn, "abMcd", nullptr},
+                       {"backspace on the mark", Action::BackspaceOnMark, "abcd", nullptr},
+                       {"backspace beside it", Action::BackspaceBeside, "aMcd", nullptr},
+                       {"delete on the mark", Action::DeleteOnMark, "abcd", nullptr},
+                       {"delete beside it", Action::DeleteBeside, "abMd", nullptr},
+                       {"paste at the mark", Action::PasteAtMark, "ababMcdMcd", nullptr},
+                       {"undo", Action::Undo, "abMcd", nullptr},
+                       {"redo", Action::Redo, "abcd", nullptr},
+                       {"typing its look beside it", Action::TypeGlyphBeside, "abMGcd", nullptr},
+                       {"typing over it", Action::TypeOverSelection, "abzd", nullptr}};
+        for (const auto &mark : marks) {
+            const auto expand = [&](const char *pattern) {
+                return QString::fromLatin1(pattern)
+                    .replace(QLatin1Char('G'), mark.glyph)
+                    .replace(QLatin1Char('M'), mark.mark);
+            };
+            for (const auto &action : actions)
+                QTest::addRow("%s, %s", mark.name, action.name)
+                    << mark.mark << mark.glyph << action.action << expand(action.after)
+                    << (action.copied ? expand(action.copied) : QString());
+        }
+    }
+    void marksStayWhatTheyStandFor() {
+        QFETCH(QString, mark);
+        QFETCH(QString, glyph);
+        QFETCH(Action, action);
+        QFETCH(QString, after);
+        QFETCH(QString, copied);
+        QLineEdit elsewhere;
+        CodeUnitEdit field;
+        field.resize(200, 60);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setFocus();
+        const QString text = QStringLiteral("ab") + mark + QStringLiteral("cd");
+        field.setText(text);
+        QWidget *view = field.viewport();
+
+        switch (action) {
+        case Action::Clicks:
+            for (int position = 0; position <= 5; ++position)
+                QTest::mouseClick(view, Qt::LeftButton, {}, pointAt(field, position));
+            break;
+        case Action::Arrows:
+            field.moveCursor(QTextCursor::Start);
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left})
+                for (int i = 0; i < 5; ++i)
+                    QTest::keyClick(&field, key);
+            break;
+        case Action::ShiftArrows:
+            placeCursor(field, 1);
+            QTest::keyClick(&field, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(&field, Qt::Key_Right, Qt::ShiftModifier);
+            break;
+        case Action::CtrlShiftEnd:
+            QTest::keyClick(&field, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(&field, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case Action::MouseDrag:
+            QTest::mousePress(view, Qt::LeftButton, {}, pointAt(field, 1));
+            QTest::mouseMove(view, pointAt(field, 3));
+            QTest::mouseMove(view, pointAt(field, 4));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, pointAt(field, 4));
+            break;
+        case Action::DoubleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, pointAt(field, 1));
+            break;
+        case Action::SelectAll:
+            QTest::keySequence(&field, QKeySequence::SelectAll);
+            break;
+        case Action::FocusOutAndIn:
+            placeCursor(field, 4, 1);
+            elsewhere.show();
+            elsewhere.setFocus();
+            field.setFocus();
+            break;
+        case Action::BackspaceOnMark:
+        case Action::Undo:
+        case Action::Redo:
+            placeCursor(field, 3);
+            QTest::keyClick(&field, Qt::Key_Backspace);
+            if (action != Action::BackspaceOnMark)
+                QTest::keySequence(&field, QKeySequence::Undo);
+            if (action == Action::Redo)
+                QTest::keySequence(&field, QKeySequence::Redo);
+            break;
+        case Action::BackspaceBeside:
+            placeCursor(field, 2);
+            QTest::keyClick(&field, Qt::Key_Backspace);
+            break;
+        case Action::DeleteOnMark:
+            placeCursor(field, 2);
+            QTest::keyClick(&field, Qt::Key_Delete);
+            break;
+        case Action::DeleteBeside:
+            placeCursor(field, 3);
+            QTest::keyClick(&field, Qt::Key_Delete);
+            break;
+        case Action::PasteAtMark:
+            field.selectAll();
+            field.copy();
+            placeCursor(field, 2);
+            QTest::keySequence(&field, QKeySequence::Paste);
+            break;
+        case Action::TypeGlyphBeside:
+            placeCursor(field, 3);
+            type(&field, glyph);
+            break;
+        case Action::TypeOverSelection:
+            placeCursor(field, 4, 2);
+            type(&field, QStringLiteral("z"));
+            break;
+        }
+
+        QCOMPARE(field.text(), after);
+        if (!copied.isNull())
+            QCOMPARE(::copied(field), copied);
+        // What the field shows is what it keeps.
+        field.selectAll();
+        QCOMPARE(::copied(field), after);
     }
 
     void lineBreakShowsAsOneBreakEvenWhenWrittenInHalves() {

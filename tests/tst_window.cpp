@@ -53,6 +53,25 @@ class WindowTest : public QObject {
     QString caption(const char *name) { return get<QLabel>(name)->text(); }
     QPushButton *button(const char *name) { return get<QPushButton>(name); }
 
+    // Characters typed as the keyboard delivers them, whatever their codes.
+    static void typeText(QWidget *widget, const QString &text) {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), {});
+    }
+
+    // What a copy of the whole field gives.
+    static QString copiedWhole(CodeUnitEdit *edit) {
+        edit->selectAll();
+        edit->copy();
+        return QApplication::clipboard()->text();
+    }
+
+    static QPoint pointAt(CodeUnitEdit *edit, int position) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        return edit->cursorRect(cursor).center();
+    }
+
     // A key typed into a key field, as the user types it.
     void typeKey(const char *name, const QString &text) {
         key(name)->setFocus();
@@ -331,6 +350,88 @@ private slots:
         QVERIFY(!form->isVisible());
         QVERIFY(!Run::inProgress());
         QVERIFY(!key_mode);
+    }
+
+    // A selection over the marks of a cryptogram, made with the keyboard or the mouse, leaves
+    // them the code units they stand for.
+    void selectingTheCryptogramKeepsItsMarks_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("keyboard") << false;
+        QTest::newRow("mouse drag") << true;
+    }
+    void selectingTheCryptogramKeepsItsMarks() {
+        QFETCH(bool, byMouse);
+        PauseRecorder recorder;
+        field("Normal_str")->setFocus();
+        QTest::keyClicks(field("Normal_str"), QStringLiteral("ab"));
+        QTest::keyClick(field("Normal_str"), Qt::Key_Return);
+        slider("matrix_x")->setValue(2);
+        slider("matrix_y")->setValue(2);
+        button("Button1")->click();
+        CodeUnitEdit *cryptogram = field("Shifr_str");
+        QCOMPARE(cryptogram->text(), QStringLiteral("a\rb\n"));
+
+        cryptogram->setFocus();
+        if (byMouse) {
+            QWidget *view = cryptogram->viewport();
+            QTest::mousePress(view, Qt::LeftButton, {}, pointAt(cryptogram, 0));
+            QTest::mouseMove(view, pointAt(cryptogram, 2));
+            QTest::mouseMove(view, pointAt(cryptogram, 4));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, pointAt(cryptogram, 4));
+        } else {
+            QTest::keyClick(cryptogram, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(cryptogram, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        cryptogram->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\rb\n"));
+        button("Button2")->click();
+        QCOMPARE(field("Normal_str")->text(), QStringLiteral("ab\r\n"));
+    }
+
+    // The user types, redoes, holds a selection and pastes in the cryptogram field while the run
+    // writes it: each edit lands where it was made, the run's output keeps following at the end,
+    // and what the field shows and copies is what it keeps.
+    void editingTheOutputDuringARunKeepsItExact() {
+        PauseRecorder recorder;
+        const QString source = QStringLiteral("ab\r\ncd") + QChar(0xd800) +
+                               QStringLiteral("e\r\nfgh\rij\nkl") + QChar(0xdc00) +
+                               QStringLiteral("x\r\n\r\n");
+        field("Normal_str")->setText(source);
+        CodeUnitEdit *cryptogram = field("Shifr_str");
+        const QString typed = QStringLiteral("\u2400п\r\nж 2щ w ");
+        recorder.onPause = [&](int) {
+            switch (recorder.pauses.size()) {
+            case 70: // the sixth cell of the read-out is written
+                QTest::mouseClick(
+                    cryptogram->viewport(), Qt::LeftButton, {},
+                    pointAt(cryptogram, cryptogram->document()->characterCount() - 1));
+                typeText(cryptogram, typed.left(2));
+                QTest::keyClick(cryptogram, Qt::Key_Return);
+                typeText(cryptogram, typed.mid(4));
+                QTest::keyClick(cryptogram, Qt::Key_Y, Qt::ControlModifier);
+                QTest::keyClick(cryptogram, Qt::Key_Y, Qt::ControlModifier);
+                break;
+            case 80: // a selection held while the run writes on
+                cryptogram->selectAll();
+                break;
+            case 100:
+                QApplication::clipboard()->setText(QStringLiteral("<>"));
+                cryptogram->moveCursor(QTextCursor::Start);
+                cryptogram->paste();
+                break;
+            }
+        };
+        Padding::seed(5);
+        button("Button1")->click();
+        Padding::seed(5);
+        const QString output = closedFormEncryption(source, 8, QString());
+        const QString edited = QStringLiteral("<>") + output.left(6) + typed + output.mid(6);
+        QCOMPARE(cryptogram->text(), edited);
+        QCOMPARE(copiedWhole(cryptogram), edited);
+
+        button("Button2")->click();
+        QCOMPARE(copiedWhole(field("Normal_str")), field("Normal_str")->text());
+        QVERIFY(field("Normal_str")->text().contains(QChar(0xd800)));
     }
 
     void textComesBackThroughTheFields() {

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +11,9 @@
 
 namespace {
 
+// A character whose format has this object type is a mark. Text typed next to a mark takes the
+// mark's format without its object type, so typing never makes a mark.
+constexpr int kMarkObject = QTextFormat::UserObject + 1;
 // The code unit that a mark stands for.
 constexpr int kMarkProperty = QTextFormat::UserProperty + 1;
 // A block that continues the line of the block before it.
@@ -43,6 +47,34 @@ bool formPair(QChar first, QChar second) {
            (first.isHighSurrogate() && second.isLowSurrogate());
 }
 
+QTextCharFormat markFormat(char16_t unit) {
+    QTextCharFormat format;
+    format.setObjectType(kMarkObject);
+    format.setProperty(kMarkProperty, int(unit));
+    return format;
+}
+
+bool isMark(const QTextCharFormat &format) {
+    return format.objectType() == kMarkObject;
+}
+
+// Draws the marks in their colour. The colour belongs to the display only: it is not in the
+// document, so nothing typed or pasted next to a mark can take it.
+class MarkPainter : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &) override {
+        const QTextBlock block = currentBlock();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (isMark(fragment.charFormat()))
+                setFormat(fragment.position() - block.position(), fragment.length(), kMarkColour);
+        }
+    }
+};
+
 bool isSoft(const QTextBlock &block) {
     return block.blockFormat().boolProperty(kSoftBlockProperty);
 }
@@ -65,7 +97,7 @@ CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
     m_reflowTimer.setInterval(kReflowDelayMs);
     connect(&m_reflowTimer, &QTimer::timeout, this, &CodeUnitEdit::reflow);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeUnitEdit::userEdited);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeUnitEdit::dropMarkFormat);
+    new MarkPainter(document());
 }
 
 void CodeUnitEdit::setText(const QString &text) {
@@ -77,20 +109,20 @@ void CodeUnitEdit::setText(const QString &text) {
 void CodeUnitEdit::append(const QString &text) {
     if (text.isEmpty())
         return;
-    m_writing = true;
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    QString shown = text;
-    // A lone first half at the end shows as a mark; with its second half it becomes one
-    // character again.
-    if (!m_text.isEmpty() && formPair(m_text.back(), text.front())) {
-        while (cursor.atBlockStart() && isSoft(cursor.block()))
-            cursor.deletePreviousChar(); // an emptied line block stands for no text
-        cursor.deletePreviousChar();
-        shown.prepend(m_text.back());
-    }
-    insertFlowing(cursor, shown);
-    m_writing = false;
+    writeAsProgram([&] {
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        QString shown = text;
+        // A lone first half at the end shows as a mark; with its second half it becomes one
+        // character again.
+        if (!m_text.isEmpty() && formPair(m_text.back(), text.front())) {
+            while (cursor.atBlockStart() && isSoft(cursor.block()))
+                cursor.deletePreviousChar(); // an emptied line block stands for no text
+            cursor.deletePreviousChar();
+            shown.prepend(m_text.back());
+        }
+        insertFlowing(cursor, shown);
+    });
     m_text += text;
     emit changed();
 }
@@ -185,10 +217,7 @@ void CodeUnitEdit::insertShown(QTextCursor &cursor, const QString &text) const {
             run += text.at(++i);
         } else if (const QChar glyph = markGlyph(unit.unicode()); !glyph.isNull()) {
             flush();
-            QTextCharFormat mark;
-            mark.setForeground(kMarkColour);
-            mark.setProperty(kMarkProperty, int(unit.unicode()));
-            cursor.insertText(QString(glyph), mark);
+            cursor.insertText(QString(glyph), markFormat(unit.unicode()));
         } else {
             run += unit;
         }
@@ -206,7 +235,7 @@ QString CodeUnitEdit::decode(int from, int to) const {
             const QTextFragment fragment = it.fragment();
             const QString text = fragment.text();
             const QTextCharFormat format = fragment.charFormat();
-            const bool marked = format.hasProperty(kMarkProperty);
+            const bool marked = isMark(format);
             const auto markedUnit = char16_t(format.intProperty(kMarkProperty));
             const int first = std::max(from - fragment.position(), 0);
             const int last = std::min(to - fragment.position(), int(text.size()));
@@ -270,17 +299,26 @@ void CodeUnitEdit::reflow() {
     const QTextCursor old = textCursor();
     const int anchor = int(decode(0, old.anchor()).size());
     const int position = int(decode(0, old.position()).size());
-    m_writing = true;
-    document()->setUndoRedoEnabled(false); // a new layout is not an edit to undo
-    QPlainTextEdit::clear();
-    QTextCursor cursor(document());
-    insertFlowing(cursor, m_text);
-    document()->setUndoRedoEnabled(true);
-    m_writing = false;
+    QTextCursor cursor;
+    writeAsProgram([&] {
+        QPlainTextEdit::clear();
+        cursor = QTextCursor(document());
+        insertFlowing(cursor, m_text);
+    });
     m_flowWidth = viewport()->width();
     cursor.setPosition(documentPosition(anchor));
     cursor.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+// The program's own writing: the text it keeps is already up to date, and neither its output nor
+// a new layout is an edit for the user to undo.
+void CodeUnitEdit::writeAsProgram(const std::function<void()> &write) {
+    m_writing = true;
+    document()->setUndoRedoEnabled(false);
+    write();
+    document()->setUndoRedoEnabled(true);
+    m_writing = false;
 }
 
 // The document position of an offset into the exact text.
@@ -302,10 +340,4 @@ void CodeUnitEdit::userEdited() {
         return;
     m_text = decode(0, document()->characterCount() - 1);
     emit changed();
-}
-
-// Text typed next to a mark must not take the mark's format.
-void CodeUnitEdit::dropMarkFormat() {
-    if (currentCharFormat().hasProperty(kMarkProperty))
-        setCurrentCharFormat(QTextCharFormat());
 }
