@@ -7,6 +7,31 @@
 #include <QTest>
 
 namespace {
+
+// A key press as a keyboard delivers it, with the text it carries.
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<Press>)
+
+namespace {
+
+Press withCtrl(Qt::Key key) {
+    return {key, Qt::ControlModifier, QString(QChar(key).toLower())};
+}
+
+// The platform's own shortcut for a standard action, carrying its letter as Qt Test gives it.
+Press shortcut(QKeySequence::StandardKey action) {
+    const QKeyCombination combination = QKeySequence::keyBindings(action).front()[0];
+    return {combination.key(), combination.keyboardModifiers(),
+            QString(QChar(combination.key()).toLower())};
+}
+
 // A drop arrives from the drag manager, which a test has none of; the field's handler is called
 // as it would call it.
 struct DropTarget : KeyField {
@@ -65,6 +90,67 @@ private slots:
         commit.setCommitString(pasted);
         QApplication::sendEvent(&byInputMethod, &commit);
         QCOMPARE(byInputMethod.text(), after);
+    }
+
+    // Shortcuts and editing keys are not typed characters: the repeat filter never sees them,
+    // whatever text they carry and whatever the field holds.
+    void editingKeysAndShortcutsAlwaysWork_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("typed"); // typed, so that there is something to undo
+        QTest::addColumn<QVector<Press>>("presses");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("clipboard");
+        const Press x{Qt::Key_X, Qt::NoModifier, QStringLiteral("x")};
+        QTest::newRow("select all")
+            << "abc" << false << QVector<Press>{withCtrl(Qt::Key_A), x} << "x" << QString();
+        QTest::newRow("copy") << "cab" << false
+                              << QVector<Press>{withCtrl(Qt::Key_A), withCtrl(Qt::Key_C)} << "cab"
+                              << "cab";
+        QTest::newRow("cut") << "xab" << false
+                             << QVector<Press>{withCtrl(Qt::Key_A), withCtrl(Qt::Key_X)} << ""
+                             << "xab";
+        QTest::newRow("undo") << "zq" << true << QVector<Press>{shortcut(QKeySequence::Undo)} << ""
+                              << QString();
+        QTest::newRow("redo") << "y" << true
+                              << QVector<Press>{{Qt::Key_Home, Qt::NoModifier, QString()},
+                                                {Qt::Key_Q, Qt::NoModifier, QStringLiteral("q")},
+                                                shortcut(QKeySequence::Undo),
+                                                shortcut(QKeySequence::Redo)}
+                              << "qy" << QString();
+        QTest::newRow("backspace over a pasted control character")
+            << "ab\b" << false
+            << QVector<Press>{{Qt::Key_End, Qt::NoModifier, QString()},
+                              {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}}
+            << "ab" << QString();
+        QTest::newRow("delete before a pasted control character")
+            << "\x7f"
+               "ab"
+            << false
+            << QVector<Press>{{Qt::Key_Home, Qt::NoModifier, QString()},
+                              {Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")}}
+            << "ab" << QString();
+    }
+    void editingKeysAndShortcutsAlwaysWork() {
+        QFETCH(QString, start);
+        QFETCH(bool, typed);
+        QFETCH(QVector<Press>, presses);
+        QFETCH(QString, after);
+        QFETCH(QString, clipboard);
+        KeyField field;
+        field.setKeyPressFilter([&field](QChar &key) {
+            if (field.text().contains(key))
+                key = QChar();
+        });
+        if (typed)
+            QTest::keyClicks(&field, start);
+        else
+            field.setText(start);
+        QApplication::clipboard()->clear();
+        for (const Press &press : presses)
+            QTest::sendKeyEvent(QTest::Click, &field, press.key, press.text, press.modifiers);
+        QCOMPARE(field.text(), after);
+        if (!clipboard.isNull())
+            QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
     void typedCharacterGoesThroughTheFilter() {

@@ -8,6 +8,27 @@
 #include <QMenu>
 #include <QMimeData>
 
+namespace {
+
+// Whether a key press types its text into the field, as the field itself decides: a printable
+// character, or two halves of one. Editing keys (Backspace, Delete, Enter) and shortcuts (with
+// Ctrl or Meta, but not AltGr, which is Ctrl with Alt) type nothing, whatever text they carry.
+bool typesText(const QKeyEvent *event) {
+    const QString text = event->text();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut =
+        modifiers.testFlag(Qt::MetaModifier) ||
+        (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier));
+    if (text.isEmpty() || shortcut)
+        return false;
+    const QChar first = text.front();
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           first.category() == QChar::Other_Format ||
+           (text.size() > 1 && QChar::isSurrogate(first.unicode()));
+}
+
+} // namespace
+
 KeyField::KeyField(QWidget *parent) : QLineEdit(parent) {
     setMaxLength(kMaxLength);
     setAcceptDrops(true);
@@ -37,6 +58,10 @@ void KeyField::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    if (!typesText(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const QString typed = event->text();
     if (typed.size() > 1) {
         // A character outside the Basic Multilingual Plane: two code units at once.
@@ -44,7 +69,7 @@ void KeyField::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    if (typed.size() == 1 && m_filter) {
+    if (m_filter) {
         QChar ch = typed.front();
         m_filter(ch);
         if (ch.isNull()) {
