@@ -43,7 +43,7 @@ public:
 
     // Does one action; returns false once the window is closed.
     bool act(bool duringRun) {
-        switch (m_random.bounded(duringRun ? 9 : 10)) {
+        switch (m_random.bounded(duringRun ? 10 : 11)) {
         case 0:
             typeInto(pickField(), randomTyping());
             break;
@@ -54,7 +54,7 @@ public:
             QTest::keyClick(pickKeyField(), Qt::Key_Backspace);
             break;
         case 3: {
-            QApplication::clipboard()->setText(randomTyping() + randomTyping());
+            QApplication::clipboard()->setText(randomTyping() + randomMarks() + randomTyping());
             QWidget *target = m_random.bounded(2) ? static_cast<QWidget *>(pickField())
                                                   : static_cast<QWidget *>(pickKeyField());
             target->setFocus();
@@ -77,6 +77,9 @@ public:
         case 8:
             if (m_random.bounded(40) == 0)
                 return close();
+            break;
+        case 9:
+            lookWithoutEditing();
             break;
         default:
             runChecked();
@@ -145,6 +148,17 @@ private:
         return text;
     }
 
+    // Code units that a text field shows as marks: lone line-break halves, controls, lone
+    // surrogate halves, separators.
+    QString randomMarks() {
+        static const QString units = QStringLiteral("\r\n\x1b\x7f\u2028\u2029\ufffc") + QChar(0) +
+                                     QChar(0xd800) + QChar(0xdc00);
+        QString marks;
+        for (int i = m_random.bounded(3); i > 0; --i)
+            marks += units.at(m_random.bounded(int(units.size())));
+        return marks;
+    }
+
     void typeInto(QWidget *target, const QString &text) {
         target->setFocus();
         for (const QChar ch : text) {
@@ -154,6 +168,63 @@ private:
                 QTest::keyClick(target, ch.toLatin1());
         }
         m_lastTyped = qobject_cast<CodeUnitEdit *>(target);
+    }
+
+    // Moves about, selects, copies and switches focus, and checks that no field's text changed.
+    void lookWithoutEditing() {
+        const char *names[] = {"Normal_str", "Shifr_str", "encode_key", "decode_key"};
+        QStringList before;
+        for (const char *name : names)
+            before << text(name);
+        CodeUnitEdit *field = pickField();
+        QWidget *view = field->viewport();
+        const auto somewhere = [&] {
+            return QPoint(m_random.bounded(view->width()), m_random.bounded(view->height()));
+        };
+        switch (m_random.bounded(6)) {
+        case 0:
+            QTest::mouseClick(view, Qt::LeftButton, {}, somewhere());
+            break;
+        case 1:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, somewhere());
+            break;
+        case 2: {
+            QTest::mousePress(view, Qt::LeftButton, {}, somewhere());
+            const QPoint end = somewhere();
+            QTest::mouseMove(view, end);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+            break;
+        }
+        case 3: {
+            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
+            static const Qt::KeyboardModifiers modifiers[] = {
+                Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier | Qt::ShiftModifier};
+            QWidget *target = m_random.bounded(3) ? static_cast<QWidget *>(field)
+                                                  : static_cast<QWidget *>(pickKeyField());
+            target->setFocus();
+            for (int i = m_random.bounded(1, 6); i > 0; --i)
+                QTest::keyClick(target, keys[m_random.bounded(6)], modifiers[m_random.bounded(3)]);
+            break;
+        }
+        case 4:
+            field->setFocus();
+            QTest::keySequence(field, QKeySequence::SelectAll);
+            QTest::keySequence(field, QKeySequence::Copy);
+            break;
+        default:
+            pickKeyField()->setFocus();
+            field->setFocus();
+            break;
+        }
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(text(names[i]), before[i]);
+    }
+
+    QString text(const char *name) {
+        if (auto *edit = get<CodeUnitEdit>(name))
+            return edit->text();
+        return get<KeyField>(name)->text();
     }
 
     bool close() {
