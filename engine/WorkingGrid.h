@@ -2,6 +2,7 @@
 
 #include "GridModel.h"
 
+#include <QPoint>
 #include <QTableView>
 
 // The visible grid on which the runs write, move and read cells.
@@ -17,13 +18,24 @@ public:
     GridModel &cells() { return m_model; }
     const GridModel &cells() const { return m_model; }
 
-    // Selects the single cell (x, y).
+    // Selects the single cell (x, y) and brings it into view.
     void Select_Cell(int x, int y);
     // Selects the rectangle of cells, all bounds inclusive; the part past the counts is dropped.
+    // The view follows it with the least movement: a whole row moves the view only up or down,
+    // a whole column only sideways.
     void selectRange(int left, int top, int right, int bottom);
     // Draws every cell marked for redrawing before returning.
     void repaintNow();
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
+    void rememberCurrentCell();
+    void shrinkSelectionToCurrentCell();
+    // Makes `cell` current and sets the selection, without moving the view.
+    void select(const QModelIndex &cell, const QItemSelection &selection);
+
     GridModel m_model;
+    QPoint m_currentCell{-1, -1};
 };

@@ -5,7 +5,9 @@
 #include "engine/RunState.h"
 #include "engine/WorkingGrid.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -87,6 +89,51 @@ private slots:
         WorkingGrid grid(8, 8);
         grid.Select_Cell(2, 5);
         QCOMPARE(selected(grid), (QList<QPair<int, int>>{{2, 5}}));
+    }
+
+    // A count change shrinks the selection to its current cell (the last corner a selection was
+    // set to), moved inside the new counts.
+    void countChangeShrinksTheSelectionToItsCurrentCell_data() {
+        QTest::addColumn<QRect>("selection"); // left, top, right, bottom as set
+        QTest::addColumn<QSize>("counts");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("range, narrower")
+            << QRect(QPoint(1, 1), QPoint(3, 3)) << QSize(2, 8) << QPoint(1, 3);
+        QTest::newRow("whole row, wider")
+            << QRect(QPoint(0, 2), QPoint(10, 2)) << QSize(10, 8) << QPoint(7, 2);
+        QTest::newRow("cell, lower")
+            << QRect(QPoint(6, 6), QPoint(6, 6)) << QSize(8, 4) << QPoint(6, 3);
+        QTest::newRow("cell, both smaller")
+            << QRect(QPoint(7, 7), QPoint(7, 7)) << QSize(1, 1) << QPoint(0, 0);
+    }
+    void countChangeShrinksTheSelectionToItsCurrentCell() {
+        QFETCH(QRect, selection);
+        QFETCH(QSize, counts);
+        QFETCH(QPoint, cell);
+        WorkingGrid grid(8, 8);
+        grid.selectRange(selection.left(), selection.top(), selection.right(), selection.bottom());
+        grid.cells().setColumnCount(counts.width());
+        grid.cells().setRowCount(counts.height());
+        QCOMPARE(selected(grid), (QList<QPair<int, int>>{{cell.x(), cell.y()}}));
+        QCOMPARE(grid.currentIndex(), grid.cells().index(cell.y(), cell.x()));
+    }
+
+    void focusedCellIsDrawnSelected() {
+        QWidget window;
+        QLineEdit before(&window);
+        WorkingGrid grid(8, 8, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        before.setFocus();
+        QTest::keyClick(&before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &grid);
+        QCOMPARE(selected(grid), (QList<QPair<int, int>>{{0, 0}}));
+        // The arrows move the current cell, Shift with them selects, Tab leaves.
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(selected(grid), (QList<QPair<int, int>>{{1, 0}, {1, 1}}));
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &before);
     }
 
     void highlightSelectsTheWholeShownLine() {
