@@ -2,6 +2,7 @@
 #include "MessageCatcher.h"
 #include "PauseRecorder.h"
 
+#include "engine/Pacing.h"
 #include "engine/RunState.h"
 #include "engine/WorkingGrid.h"
 #include "window/CodeUnitEdit.h"
@@ -15,7 +16,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -191,6 +195,156 @@ private slots:
         QCOMPARE(slider("matrix_x")->value(), 1);
         QCOMPARE(grid()->cells().columnCount(), 1);
         QCOMPARE(grid()->cells().rowCount(), 1);
+    }
+
+    // Tab and Shift+Tab walk the whole tab order and wrap around, at rest and during a run,
+    // when the size sliders and the key fields are locked and are skipped.
+    void tabWalksTheWholeOrder_data() {
+        QTest::addColumn<bool>("duringRun");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("expected");
+        const QStringList order = {"matrix_x",
+                                   "matrix_y",
+                                   "Setka",
+                                   "Button1",
+                                   "Button2",
+                                   "Button3",
+                                   "Shifr_str",
+                                   "Normal_str",
+                                   "encode_key",
+                                   "decode_key",
+                                   "Animation_speed_value"};
+        const QStringList locked = {"matrix_x", "matrix_y", "encode_key", "decode_key"};
+        for (const bool duringRun : {false, true}) {
+            QStringList live = order;
+            if (duringRun)
+                for (const QString &name : locked)
+                    live.removeOne(name);
+            for (int i = 0; i < live.size(); ++i) {
+                const QString next = live[(i + 1) % live.size()];
+                const QString previous = live[(i + live.size() - 1) % live.size()];
+                const char *when = duringRun ? "during a run" : "at rest";
+                QTest::addRow("%s, Tab from %s", when, qPrintable(live[i]))
+                    << duringRun << live[i] << false << next;
+                QTest::addRow("%s, Shift+Tab from %s", when, qPrintable(live[i]))
+                    << duringRun << live[i] << true << previous;
+            }
+        }
+    }
+    void tabWalksTheWholeOrder() {
+        QFETCH(bool, duringRun);
+        QFETCH(QString, start);
+        QFETCH(bool, backwards);
+        QFETCH(QString, expected);
+        PauseRecorder recorder;
+        QString reached;
+        const auto press = [&] {
+            QWidget *from = get<QWidget>(start.toLatin1());
+            from->setFocus();
+            QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            reached = QApplication::focusWidget()->objectName();
+        };
+        if (duringRun) {
+            field("Normal_str")->setText(QStringLiteral("ABCDEFGH"));
+            recorder.onPause = [&](int) {
+                if (recorder.pauses.size() == 3)
+                    press();
+            };
+            button("Button1")->click();
+        } else {
+            press();
+        }
+        QCOMPARE(reached, expected);
+    }
+
+    // With the 11 × 11 table of a keyed run larger than the grid, the view keeps the cell or the
+    // line in work in sight, and a highlighted line never swings the view along itself.
+    void viewFollowsTheWorkWithTheLeastMovement() {
+        PauseRecorder recorder;
+        typeKey("encode_key", QStringLiteral("9876543210"));
+        field("Normal_str")->setText(QString(100, QChar(0x0436)));
+        QScrollBar *horizontal = grid()->horizontalScrollBar();
+        QScrollBar *vertical = grid()->verticalScrollBar();
+        int lastHorizontal = 0, lastVertical = 0, highlights = 0;
+        recorder.onPause = [&](int milliseconds) {
+            const QRect view = grid()->viewport()->rect();
+            const QModelIndexList cells = grid()->selectionModel()->selectedIndexes();
+            if (milliseconds == Pacing::kCellStep * animation_delay) {
+                QCOMPARE(cells.size(), 1);
+                QVERIFY(view.contains(grid()->visualRect(cells.front())));
+            } else if (milliseconds == Pacing::kHighlightStep * animation_delay) {
+                ++highlights;
+                const bool row = cells.front().row() == cells.back().row();
+                // Across the line the view shows it whole; along it the view stays.
+                const QRect line = grid()->visualRect(cells.front());
+                if (row) {
+                    QVERIFY(line.top() >= 0 && line.bottom() <= view.bottom());
+                    QCOMPARE(horizontal->value(), lastHorizontal);
+                } else {
+                    QVERIFY(line.left() >= 0 && line.right() <= view.right());
+                    QCOMPARE(vertical->value(), lastVertical);
+                }
+            }
+            lastHorizontal = horizontal->value();
+            lastVertical = vertical->value();
+        };
+        button("Button1")->click();
+        QVERIFY(horizontal->maximum() > 0 && vertical->maximum() > 0);
+        QCOMPARE(highlights, 20);
+    }
+
+    // A focused button is pressed by Space, Enter and the keypad's Enter.
+    void focusedButtonIsPressedByItsKeys_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void focusedButtonIsPressedByItsKeys() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        PauseRecorder recorder;
+        field("Normal_str")->setText(QStringLiteral("ABCDEF"));
+        slider("matrix_x")->setValue(3);
+        slider("matrix_y")->setValue(2);
+        button("Button1")->setFocus();
+        QTest::keyClick(button("Button1"), key, modifiers);
+        QCOMPARE(field("Shifr_str")->text(), QStringLiteral("ADBECF"));
+    }
+
+    // A user's move of a slider notifies also when the position stays: pressing and releasing
+    // the thumb in place, or a key at the end of the range, sets the grid back to W × H after
+    // a keyed run gave it a key column and a key row.
+    void userMovesNotifyAlsoWithoutAChange() {
+        PauseRecorder recorder;
+        typeKey("encode_key", QStringLiteral("0123456789"));
+        field("Normal_str")->setText(QStringLiteral("x"));
+        button("Button1")->click();
+        QCOMPARE(grid()->cells().columnCount(), 11);
+        key("encode_key")->selectAll();
+        QTest::keyClick(key("encode_key"), Qt::Key_Delete); // unlocks the sliders at 10
+        QCOMPARE(grid()->cells().rowCount(), 11);
+
+        QTest::keyClick(slider("matrix_x"), Qt::Key_End);
+        QCOMPARE(slider("matrix_x")->value(), 10);
+        QCOMPARE(grid()->cells().columnCount(), 10);
+
+        QStyleOptionSlider option;
+        option.initFrom(slider("matrix_y"));
+        option.orientation = Qt::Horizontal;
+        option.minimum = 1;
+        option.maximum = 10;
+        option.sliderPosition = option.sliderValue = 10;
+        const QPoint thumb = slider("matrix_y")
+                                 ->style()
+                                 ->subControlRect(QStyle::CC_Slider, &option,
+                                                  QStyle::SC_SliderHandle, slider("matrix_y"))
+                                 .center();
+        QTest::mouseClick(slider("matrix_y"), Qt::LeftButton, {}, thumb);
+        QCOMPARE(slider("matrix_y")->value(), 10);
+        QCOMPARE(grid()->cells().rowCount(), 10);
     }
 
     void counterCountsCodeUnitsWithCrLfBreaks() {

@@ -144,6 +144,9 @@ void TForm2::buildControls() {
 
     for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
         label->adjustSize();
+    // A focused button is pressed by Enter as well as by Space.
+    for (QPushButton *button : {Button1, Button2, Button3})
+        button->setAutoDefault(true);
 
     // What a screen reader says of each control: its caption.
     const std::pair<QLabel *, QWidget *> captions[] = {
@@ -179,10 +182,9 @@ void TForm2::buildControls() {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     matrix_x->setFocus();
 
-    connect(matrix_x, &QSlider::valueChanged, this, &TForm2::matrix_xChange);
-    connect(matrix_y, &QSlider::valueChanged, this, &TForm2::matrix_yChange);
-    connect(Animation_speed_value, &QSlider::valueChanged, this,
-            &TForm2::Animation_speed_valueChange);
+    connect(matrix_x, &TrackBar::changed, this, &TForm2::matrix_xChange);
+    connect(matrix_y, &TrackBar::changed, this, &TForm2::matrix_yChange);
+    connect(Animation_speed_value, &TrackBar::changed, this, &TForm2::Animation_speed_valueChange);
     connect(Normal_str, &CodeUnitEdit::changed, this, &TForm2::Normal_strChange);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -13,6 +13,14 @@ TrackBar::TrackBar(int minimum, int maximum, int position, int arrowStep, int pa
     setPageStep(pageStep);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(maximum - minimum);
+    connect(this, &QSlider::valueChanged, this, &TrackBar::changed);
+    // A user's action has moved the position already when it is reported, but not yet the value:
+    // when the two agree, no value change will follow to notify.
+    connect(this, &QSlider::actionTriggered, this, [this] {
+        if (sliderPosition() == value())
+            emit changed();
+    });
+    connect(this, &QSlider::sliderReleased, this, &TrackBar::changed);
     connect(this, &QSlider::sliderMoved, this, &TrackBar::showPosition);
     connect(this, &QSlider::sliderReleased, this, [] { QToolTip::hideText(); });
 }

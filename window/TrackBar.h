@@ -11,6 +11,12 @@ public:
     TrackBar(int minimum, int maximum, int position, int arrowStep, int pageStep,
              QWidget *parent = nullptr);
 
+signals:
+    // The position notification: a position that the program sets and that differs from the
+    // one before; and each move of the user's, with a key, the mouse or the wheel, also one that
+    // leaves the position as it was, and the end of a drag.
+    void changed();
+
 private:
     void showPosition(int position);
 };
