@@ -7,8 +7,9 @@
 void applyDarkStyle(QApplication &app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const QColor window(0x2d, 0x2d, 0x2f);
-    const QColor base(0x1e, 0x1e, 0x20);
+    // The window's own background is the fill of its two banners, so that they sit on it.
+    const QColor window(0x25, 0x25, 0x25);
+    const QColor base(0x18, 0x18, 0x19);
     const QColor text(0xe6, 0xe6, 0xe6);
     const QColor ruby(0x9b, 0x1b, 0x30);
     const QColor muted(0x80, 0x80, 0x80);
@@ -22,7 +23,7 @@ void applyDarkStyle(QApplication &app) {
     palette.setColor(QPalette::ToolTipText, text);
     palette.setColor(QPalette::PlaceholderText, muted);
     palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
+    palette.setColor(QPalette::Button, QColor(0x38, 0x38, 0x3b));
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::BrightText, QColor(0xff, 0x6b, 0x7f));
     palette.setColor(QPalette::Link, QColor(0xe0, 0x6c, 0x75));
@@ -30,11 +31,17 @@ void applyDarkStyle(QApplication &app) {
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4e));
     palette.setColor(QPalette::Midlight, QColor(0x3f, 0x3f, 0x43));
-    palette.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x2a));
-    palette.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x19));
+    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x32));
+    palette.setColor(QPalette::Dark, QColor(0x12, 0x12, 0x13));
     palette.setColor(QPalette::Shadow, Qt::black);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, muted);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x55, 0x30, 0x38));
     app.setPalette(palette);
+
+    // The style draws a table's lines a shade darker than its window colour: a lighter one for
+    // tables keeps the lines between the cells in sight on their dark base.
+    QPalette table = palette;
+    table.setColor(QPalette::Window, QColor(0x55, 0x55, 0x5a));
+    QApplication::setPalette(table, "QTableView");
 }
