@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,6 +120,29 @@ double idleCost() {
     return cpuSeconds / (double(wall.nsecsElapsed()) / 1e9);
 }
 
+// Processor time over wall time while a run at pause unit 60 stands paused.
+double pausedCost() {
+    const auto form = windowFor(2, 1, QString(), QStringLiteral("ABCD"));
+    auto *running = control<QPushButton>(*form, "Button1");
+    QElapsedTimer wall;
+    std::clock_t cpu = 0;
+    double ratio = 0;
+    QTimer::singleShot(100, running, [&] {
+        running->click(); // pauses the run at its next step
+        QTimer::singleShot(200, running, [&] {
+            wall.start();
+            cpu = std::clock();
+            QTimer::singleShot(2000, running, [&] {
+                const double cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+                ratio = cpuSeconds / (double(wall.nsecsElapsed()) / 1e9);
+                control<QPushButton>(*form, "Button2")->click(); // stops it
+            });
+        });
+    });
+    running->click();
+    return ratio;
+}
+
 struct Probe {
     double firstPaintMs = 0;
     double peakKib = 0;
@@ -172,5 +196,6 @@ int main(int argc, char *argv[]) {
             "process start to first painted frame / a bare Qt window"});
     report({"memory", median(memoryRatios), 1.10, "peak resident memory, shown and idle / bare"});
     report({"idle cost of pausing", idleCost(), 0.02, "processor time / wall time at unit 60"});
+    report({"cost of a paused run", pausedCost(), 0.01, "processor time / wall time, paused"});
     return 0;
 }

@@ -43,6 +43,9 @@ void step(WorkingGrid &grid, int units, Repaint repaint) {
     if (repaint == Repaint::Now)
         grid.repaintNow();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A paused run waits here, at the step it had come to; its pause starts afresh afterwards.
+    if (Run::waitWhilePaused())
+        paceClock().start();
     if (Run::abortRequested())
         throw Run::Aborted();
     pauseFunction()(units * animation_delay);

@@ -24,8 +24,8 @@ void setPause(PauseFunction pause);
 enum class Repaint { Now, WithEvents };
 
 // Repaints the grid at once (or leaves the drawing to the pending events), lets every pending
-// event run, then pauses for units × animation_delay milliseconds. Throws Run::Aborted when the
-// run was asked to stop while the events ran.
+// event run, waits while the run is paused, then pauses for units × animation_delay
+// milliseconds. Throws Run::Aborted when the run was asked to stop meanwhile.
 void step(WorkingGrid &grid, int units, Repaint repaint = Repaint::Now);
 
 } // namespace Pacing

@@ -12,13 +12,17 @@ void runBlocks(const RunTarget &target, const RunInput &input, const QString &te
         target.grid.cells().setRowCount(input.height + 1);
     }
     const int blockSize = input.width * input.height;
+    const int blocks = int((text.size() + blockSize - 1) / blockSize);
     try {
-        for (qsizetype start = 0; start < text.size(); start += blockSize) {
+        for (int block = 0; block < blocks; ++block) {
+            if (target.blockStarted)
+                target.blockStarted(block + 1, blocks);
             Clear_Grid(target.grid);
-            routine(target, text.mid(start, blockSize), input.width, input.height, input.key);
+            routine(target, text.mid(qsizetype(block) * blockSize, blockSize), input.width,
+                    input.height, input.key);
         }
     } catch (const Run::Aborted &) {
-        // The window is closing: the run ends where it stands.
+        clearTable(target.grid, input.width, input.height);
     }
 }
 

@@ -12,9 +12,18 @@ struct Aborted {};
 
 bool inProgress();
 
-// Asks the run in progress, if any, to stop at its next step.
+// Asks the run in progress, if any, to stop at its next step, also while it is paused.
 void abort();
 bool abortRequested();
+
+// Pauses the run in progress, if any, at its next step, or lets a paused run go on.
+void setPaused(bool paused);
+bool paused();
+
+// While the run is paused, and neither resumed nor asked to stop, lets the window's events run
+// without using the processor. Returns whether it waited. When the application ends its event
+// loops meanwhile, the run is asked to stop.
+bool waitWhilePaused();
 
 // Marks a run as in progress for its lifetime. It sets key_mode for a keyed run and clears it
 // when the run ends, whichever way it ends.

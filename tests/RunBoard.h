@@ -30,7 +30,8 @@ struct RunBoard {
     }
 
     // Whether every cell of the store, shown or not, is empty.
-    bool isEmpty() const {
+    bool isEmpty() const { return isEmpty(grid); }
+    static bool isEmpty(const WorkingGrid &grid) {
         for (int column = 0; column < CellStore::kColumns; ++column)
             for (int row = 0; row < CellStore::kRows; ++row)
                 if (!grid.cells().cell(column, row).isEmpty())

@@ -43,7 +43,7 @@ public:
 
     // Does one action; returns false once the window is closed.
     bool act(bool duringRun) {
-        switch (m_random.bounded(duringRun ? 10 : 11)) {
+        switch (m_random.bounded(duringRun ? 11 : 12)) {
         case 0:
             typeInto(pickField(), randomTyping());
             break;
@@ -81,6 +81,14 @@ public:
         case 9:
             lookWithoutEditing();
             break;
+        case 10: { // stops a run, wherever the focus is; does nothing at rest
+            static const char *names[] = {"Normal_str", "Shifr_str", "encode_key", "Setka",
+                                          "Animation_speed_value"};
+            QWidget *target = get<QWidget>(names[m_random.bounded(5)]);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        }
         default:
             runChecked();
             break;
@@ -99,10 +107,11 @@ public:
         const QString key = get<KeyField>(encrypt ? "encode_key" : "decode_key")->text();
         const bool refused = text.isEmpty() || key.size() > width || key.size() > height;
         m_outputEdited = false;
+        m_stopped = false;
         m_watched = output;
         get<QPushButton>(encrypt ? "Button1" : "Button2")->click();
         m_watched = nullptr;
-        if (refused || !m_form.isVisible() || m_outputEdited)
+        if (refused || !m_form.isVisible() || m_outputEdited || (m_stopped && encrypt))
             return;
         const QString produced = output->text();
         m_checking = true; // the reference run below lets in no user actions
@@ -111,7 +120,9 @@ public:
             const QString back = board.run(runDecryption, produced, width, height, key);
             checkRoundTrip(text, back, width * height);
         } else {
-            QCOMPARE(produced, board.run(runDecryption, text, width, height, key));
+            const QString whole = board.run(runDecryption, text, width, height, key);
+            // A stopped run keeps what it had written.
+            QCOMPARE(produced, m_stopped ? whole.left(produced.size()) : whole);
         }
         m_checking = false;
     }
@@ -120,20 +131,32 @@ public:
     void duringPause() {
         if (m_checking || m_random.bounded(6) != 0)
             return;
+        actInsideTheRun();
+    }
+
+    bool closed() const { return m_closed; }
+
+private:
+    // One action among the events that the run lets in; while it leaves the run paused, the
+    // user acts on.
+    void actInsideTheRun() {
         const quint32 seed = m_random.generate();
         QTimer::singleShot(0, &m_form, [this, seed] {
+            if (m_checking || !Run::inProgress()) // the run has ended meanwhile
+                return;
             Monkey inner(m_form, seed);
             if (!inner.act(true))
                 m_closed = true;
             CodeUnitEdit *edited = inner.m_lastTyped;
             if (m_watched && edited == m_watched)
                 m_outputEdited = true;
+            if (Run::abortRequested())
+                m_stopped = true;
+            if (Run::paused() && !Run::abortRequested() && !m_closed)
+                actInsideTheRun();
         });
     }
 
-    bool closed() const { return m_closed; }
-
-private:
     CodeUnitEdit *pickField() {
         return get<CodeUnitEdit>(m_random.bounded(2) ? "Normal_str" : "Shifr_str");
     }
@@ -243,6 +266,7 @@ private:
     CodeUnitEdit *m_lastTyped = nullptr;
     CodeUnitEdit *m_watched = nullptr;
     bool m_outputEdited = false;
+    bool m_stopped = false;
     bool m_checking = false;
     bool m_closed = false;
 };
@@ -276,6 +300,12 @@ private slots:
                 QCOMPARE(animation_delay,
                          61 - form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"))
                                   ->value());
+                QVERIFY(RunBoard::isEmpty(*form.findChild<WorkingGrid *>(QStringLiteral("Setka"))));
+                QCOMPARE(form.windowTitle(), QStringLiteral("Тарвелин"));
+                QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
+                         QStringLiteral("Шифровать"));
+                QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(),
+                         QStringLiteral("Расшифровать"));
             }
             if (monkey.closed())
                 QVERIFY(!form.isVisible());

@@ -1,6 +1,7 @@
 #include "CipherOracle.h"
 #include "MessageCatcher.h"
 #include "PauseRecorder.h"
+#include "RunBoard.h"
 
 #include "engine/Pacing.h"
 #include "engine/RunState.h"
@@ -62,6 +63,10 @@ class WindowTest : public QObject {
         for (const QChar ch : text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), {});
     }
+
+    // Runs `action` once the events pending now have run: inside the next step of a run, or
+    // while it is paused.
+    void later(const std::function<void()> &action) { QTimer::singleShot(0, form.get(), action); }
 
     // What a copy of the whole field gives.
     static QString copiedWhole(CodeUnitEdit *edit) {
@@ -443,22 +448,156 @@ private slots:
         QVERIFY(key("encode_key")->isEnabled() && key("decode_key")->isEnabled());
     }
 
-    void cipherCommandsDuringARunDoNothing() {
+    // Pausing and resuming a run changes nothing but its duration: the same output, the same
+    // pauses, and never a second run.
+    void pauseAndResumeKeepTheRunAsItWas() {
         PauseRecorder recorder;
-        field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/"));
-        field("Shifr_str")->setText(QStringLiteral("шифр"));
+        typeKey("encode_key", QStringLiteral("cab"));
+        field("Normal_str")->setText(QStringLiteral("ПЕРЕСТАНОВКА СТОЛБЦОВ"));
+        Padding::seed(9);
+        button("Button1")->click();
+        const QString output = field("Shifr_str")->text();
+        const QVector<int> pauses = recorder.pauses;
+
+        recorder.pauses.clear();
         recorder.onPause = [&](int) {
-            if (recorder.pauses.size() == 5) {
-                QTimer::singleShot(0, button("Button1"), &QPushButton::click);
-                QTimer::singleShot(0, button("Button2"), &QPushButton::click);
+            if (recorder.pauses.size() == 5 || recorder.pauses.size() == 40)
+                later([&] {
+                    button("Button1")->click();                 // pause
+                    later([&] { button("Button1")->click(); }); // resume, while paused
+                });
+        };
+        Padding::seed(9);
+        button("Button1")->click();
+        QCOMPARE(field("Shifr_str")->text(), output);
+        QCOMPARE(recorder.pauses, pauses);
+    }
+
+    // The captions and the title follow the run, its blocks and its pause, and are as before
+    // once it ends; a speed change while paused sets the pause that follows the resume.
+    void captionsAndTitleFollowTheRun_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("encryption") << "Button1"
+                                    << "Button2"
+                                    << "шифрование";
+        QTest::newRow("decryption") << "Button2"
+                                    << "Button1"
+                                    << "расшифрование";
+    }
+    void captionsAndTitleFollowTheRun() {
+        QFETCH(QString, command);
+        QFETCH(QString, other);
+        QFETCH(QString, name);
+        PauseRecorder recorder;
+        field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJ"));
+        field("Shifr_str")->setText(QStringLiteral("ABCDEFGHIJ"));
+        slider("matrix_x")->setValue(2);
+        slider("matrix_y")->setValue(2);
+        QPushButton *running = button(command.toLatin1());
+        QStringList seen;
+        const auto look = [&] {
+            seen << running->text() + QStringLiteral(" | ") + button(other.toLatin1())->text() +
+                        QStringLiteral(" | ") + form->windowTitle();
+        };
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 10) { // the second block's second cell
+                look();
+                later([&] {
+                    running->click();
+                    look();
+                    later([&] {
+                        slider("Animation_speed_value")->setValue(60);
+                        running->click();
+                        look();
+                    });
+                });
             }
         };
-        Padding::seed(11);
+        running->click();
+        look();
+        const QString title = QStringLiteral("Тарвелин — ") + name;
+        QCOMPARE(seen, (QStringList{"Пауза | Стоп | " + title + ", блок 2 из 3",
+                                    "Продолжить | Стоп | " + title + ", блок 2 из 3, пауза",
+                                    "Пауза | Стоп | " + title + ", блок 2 из 3",
+                                    running->objectName() == "Button1"
+                                        ? "Шифровать | Расшифровать | Тарвелин"
+                                        : "Расшифровать | Шифровать | Тарвелин"}));
+        QCOMPARE(recorder.pauses.mid(9, 3), (QVector<int>{24, 4, 4}));
+    }
+
+    // A stopped run ends at once and leaves the window at rest: the output keeps what was
+    // written, a prefix of the whole; the grid is empty; the controls are back; the source is
+    // untouched.
+    void stopEndsTheRunCleanly_data() {
+        QTest::addColumn<int>("at"); // the pause after which the user acts
+        QTest::addColumn<QString>("how");
+        // Key "cab" on 3 × 3: pauses 1-9 fill, 10-21 moves, 22-30 read-out; block 2 from 31.
+        QTest::newRow("in the fill") << 4 << "Стоп";
+        QTest::newRow("at a line move") << 11 << "Стоп";
+        QTest::newRow("in the read-out") << 25 << "Стоп";
+        QTest::newRow("between blocks") << 30 << "Стоп";
+        QTest::newRow("while paused") << 12 << "pause, then Стоп";
+        QTest::newRow("Esc in a text field") << 14 << "Esc";
+        QTest::newRow("Esc while paused") << 14 << "pause, then Esc";
+    }
+    void stopEndsTheRunCleanly() {
+        QFETCH(int, at);
+        QFETCH(QString, how);
+        PauseRecorder recorder;
+        typeKey("encode_key", QStringLiteral("cab"));
+        const QString source = QStringLiteral("ПЕРЕСТАНОВКА СТОЛБЦОВ");
+        field("Normal_str")->setText(source);
+        Padding::seed(4);
         button("Button1")->click();
-        Padding::seed(11);
-        QCOMPARE(field("Shifr_str")->text(),
-                 closedFormEncryption(field("Normal_str")->text(), 8, QString()));
-        QCOMPARE(recorder.pauses.size(), 64 * 2);
+        const QString whole = field("Shifr_str")->text();
+        QCOMPARE(whole.size(), 27);
+
+        const auto stop = [&] {
+            if (how.endsWith(QLatin1String("Esc"))) {
+                field("Normal_str")->setFocus();
+                QTest::keyClick(field("Normal_str"), Qt::Key_Escape);
+            } else {
+                button("Button2")->click();
+            }
+        };
+        recorder.pauses.clear();
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() != at)
+                return;
+            if (how.startsWith(QLatin1String("pause")))
+                later([&] {
+                    button("Button1")->click();
+                    later(stop);
+                });
+            else
+                later(stop);
+        };
+        Padding::seed(4);
+        button("Button1")->click();
+
+        QCOMPARE(recorder.pauses.size(), at);
+        const QString kept = field("Shifr_str")->text();
+        QCOMPARE(kept, whole.left(kept.size()));
+        if (at == 30)
+            QCOMPARE(kept, whole.left(9));
+        QVERIFY(RunBoard::isEmpty(*grid()));
+        QVERIFY(!Run::inProgress());
+        QVERIFY(!key_mode);
+        QVERIFY(!slider("matrix_x")->isEnabled()); // locked by the key, as before the run
+        QVERIFY(key("encode_key")->isEnabled() && key("decode_key")->isEnabled());
+        QCOMPARE(field("Normal_str")->text(), source);
+        QCOMPARE(button("Button1")->text(), QStringLiteral("Шифровать"));
+        QCOMPARE(button("Button2")->text(), QStringLiteral("Расшифровать"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвелин"));
+
+        // At rest Esc does nothing, and the next run is whole.
+        QTest::keyClick(field("Normal_str"), Qt::Key_Escape);
+        recorder.onPause = nullptr;
+        Padding::seed(4);
+        button("Button1")->click();
+        QCOMPARE(field("Shifr_str")->text(), whole);
     }
 
     void speedChangeTakesEffectAtTheNextPause() {
@@ -476,24 +615,36 @@ private slots:
 
     void closingDuringARunEndsTheProgramCleanly_data() {
         QTest::addColumn<bool>("byFrame");
-        QTest::newRow("window frame") << true;
-        QTest::newRow("Выход") << false;
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("window frame") << true << false;
+        QTest::newRow("Выход") << false << false;
+        QTest::newRow("window frame, paused") << true << true;
+        QTest::newRow("Выход, paused") << false << true;
     }
     void closingDuringARunEndsTheProgramCleanly() {
         QFETCH(bool, byFrame);
+        QFETCH(bool, paused);
         PauseRecorder recorder;
         field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
         typeKey("encode_key", QStringLiteral("dcba"));
+        const auto close = [&] {
+            if (byFrame) { // the close request that the window's frame sends
+                QCloseEvent request;
+                QApplication::sendEvent(form->windowHandle(), &request);
+            } else {
+                button("Button3")->click();
+            }
+        };
         recorder.onPause = [&](int) {
             if (recorder.pauses.size() != 5)
                 return;
-            if (byFrame) // the close request that the window's frame sends
-                QTimer::singleShot(0, form->windowHandle(), [this] {
-                    QCloseEvent request;
-                    QApplication::sendEvent(form->windowHandle(), &request);
+            if (paused)
+                later([&] {
+                    button("Button1")->click();
+                    later(close);
                 });
             else
-                QTimer::singleShot(0, button("Button3"), &QPushButton::click);
+                later(close);
         };
         QTimer::singleShot(0, button("Button1"), &QPushButton::click);
         QTimer stuck; // a program that does not end fails here rather than hanging

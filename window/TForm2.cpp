@@ -4,6 +4,7 @@
 #include "CodeUnitEdit.h"
 #include "ControlsLock.h"
 #include "KeyField.h"
+#include "RunControls.h"
 #include "TrackBar.h"
 
 #include "engine/Decryption.h"
@@ -190,6 +191,7 @@ void TForm2::buildControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(Image_author_copyright, &Banner::clicked, this, &TForm2::Image_author_copyrightClick);
+    m_runControls = new RunControls(this, Button1, Button2);
     encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
@@ -285,23 +287,27 @@ void TForm2::Button3Click() {
 }
 
 void TForm2::Button1Click() {
-    runCommand(Normal_str, encode_key, Shifr_str, kEmptySource, runEncryption);
+    runCommand({Button1, QStringLiteral("шифрование"), Normal_str, encode_key, Shifr_str,
+                kEmptySource, runEncryption});
 }
 
 void TForm2::Button2Click() {
-    runCommand(Shifr_str, decode_key, Normal_str, kEmptyCryptogram, runDecryption);
+    runCommand({Button2, QStringLiteral("расшифрование"), Shifr_str, decode_key, Normal_str,
+                kEmptyCryptogram, runDecryption});
 }
 
-// The common road of the two cipher commands. A command pressed while a run is in progress does
-// nothing. The inputs are read once; the size sliders and the key fields stay locked until the
-// run ends.
-void TForm2::runCommand(const CodeUnitEdit *input, const KeyField *keyField, CodeUnitEdit *output,
-                        const QString &emptyMessage, RunFunction run) {
-    if (Run::inProgress())
+// The common road of the two cipher commands. During a run a cipher button controls the run in
+// progress and never starts another. The inputs are read once; the size sliders and the key
+// fields stay locked until the run ends.
+void TForm2::runCommand(const Command &command) {
+    if (Run::inProgress()) {
+        m_runControls->pressed(command.button);
         return;
-    const RunInput request{input->text(), matrix_x->value(), matrix_y->value(), keyField->text()};
+    }
+    const RunInput request{command.input->text(), matrix_x->value(), matrix_y->value(),
+                           command.key->text()};
     if (request.text.isEmpty()) {
-        showError(emptyMessage);
+        showError(command.emptyMessage);
         return;
     }
     if (request.key.size() > request.width || request.key.size() > request.height) {
@@ -309,8 +315,14 @@ void TForm2::runCommand(const CodeUnitEdit *input, const KeyField *keyField, Cod
         return;
     }
     const ControlsLock lock({matrix_x, matrix_y, encode_key, decode_key});
+    CodeUnitEdit *output = command.output;
     output->setText(QString());
-    run(RunTarget{*Setka, [output](const QString &text) { output->append(text); }}, request);
+    m_runControls->started(command.button, command.name);
+    command.run(
+        RunTarget{*Setka, [output](const QString &text) { output->append(text); },
+                  [this](int block, int blocks) { m_runControls->blockStarted(block, blocks); }},
+        request);
+    m_runControls->ended();
 }
 
 void TForm2::showError(const QString &message) {

@@ -9,6 +9,7 @@ class CodeUnitEdit;
 class KeyField;
 class QLabel;
 class QPushButton;
+class RunControls;
 class TrackBar;
 class WorkingGrid;
 struct RunInput;
@@ -48,11 +49,21 @@ private:
     void buildControls();
     void FormCreate();
     void lockSizesToKey(const KeyField *field);
-    void runCommand(const CodeUnitEdit *input, const KeyField *keyField, CodeUnitEdit *output,
-                    const QString &emptyMessage, RunFunction run);
+    // One of the two cipher commands.
+    struct Command {
+        QPushButton *button;
+        QString name; // as the title names it while it runs
+        const CodeUnitEdit *input;
+        const KeyField *key;
+        CodeUnitEdit *output;
+        QString emptyMessage;
+        RunFunction run;
+    };
+    void runCommand(const Command &command);
     void showError(const QString &message);
 
     Anchors m_anchors;
+    RunControls *m_runControls;
 
     TrackBar *matrix_x;
     TrackBar *matrix_y;
