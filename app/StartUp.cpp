@@ -12,7 +12,6 @@
 void startUp(QApplication &app) {
     applyDarkStyle(app);
     QApplication::setApplicationName(QStringLiteral("Тарвелин"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Тарвелин"));
     QApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarvelin"));
     QApplication::setWindowIcon(appIcon());

@@ -539,8 +539,11 @@ private slots:
         QTest::newRow("in the read-out") << 25 << "Стоп";
         QTest::newRow("between blocks") << 30 << "Стоп";
         QTest::newRow("while paused") << 12 << "pause, then Стоп";
-        QTest::newRow("Esc in a text field") << 14 << "Esc";
-        QTest::newRow("Esc while paused") << 14 << "pause, then Esc";
+        QTest::newRow("Esc in a text field") << 14 << "Esc Normal_str";
+        QTest::newRow("Esc in the grid") << 14 << "Esc Setka";
+        QTest::newRow("Esc on a button") << 14 << "Esc Button3";
+        QTest::newRow("Esc on the speed slider") << 14 << "Esc Animation_speed_value";
+        QTest::newRow("Esc while paused") << 14 << "pause, then Esc Shifr_str";
     }
     void stopEndsTheRunCleanly() {
         QFETCH(int, at);
@@ -555,9 +558,10 @@ private slots:
         QCOMPARE(whole.size(), 27);
 
         const auto stop = [&] {
-            if (how.endsWith(QLatin1String("Esc"))) {
-                field("Normal_str")->setFocus();
-                QTest::keyClick(field("Normal_str"), Qt::Key_Escape);
+            if (how.contains(QLatin1String("Esc"))) {
+                QWidget *where = get<QWidget>(how.section(QLatin1Char(' '), -1).toLatin1());
+                where->setFocus();
+                QTest::keyClick(where, Qt::Key_Escape);
             } else {
                 button("Button2")->click();
             }

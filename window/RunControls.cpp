@@ -3,7 +3,6 @@
 #include "engine/RunState.h"
 
 #include <QPushButton>
-#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -13,13 +12,8 @@ const QString kStop = QStringLiteral("Стоп");
 } // namespace
 
 RunControls::RunControls(QWidget *window, QPushButton *encrypt, QPushButton *decrypt)
-    : QObject(window), m_window(window), m_encrypt(encrypt), m_decrypt(decrypt),
-      m_stop(new QShortcut(QKeySequence(Qt::Key_Escape), window)),
-      m_restTitle(window->windowTitle()), m_encryptCaption(encrypt->text()),
-      m_decryptCaption(decrypt->text()) {
-    m_stop->setEnabled(false);
-    connect(m_stop, &QShortcut::activated, this, &RunControls::stop);
-}
+    : m_window(window), m_encrypt(encrypt), m_decrypt(decrypt), m_restTitle(window->windowTitle()),
+      m_encryptCaption(encrypt->text()), m_decryptCaption(decrypt->text()) {}
 
 void RunControls::started(QPushButton *button, const QString &command) {
     m_running = button;
@@ -28,13 +22,11 @@ void RunControls::started(QPushButton *button, const QString &command) {
     m_blocks = 0;
     m_running->setText(kPause);
     (button == m_encrypt ? m_decrypt : m_encrypt)->setText(kStop);
-    m_stop->setEnabled(true);
     showTitle();
 }
 
 void RunControls::ended() {
     m_running = nullptr;
-    m_stop->setEnabled(false);
     m_encrypt->setText(m_encryptCaption);
     m_decrypt->setText(m_decryptCaption);
     m_window->setWindowTitle(m_restTitle);

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class QPushButton;
-class QShortcut;
 class QWidget;
 
 // Control of a run in progress. While it runs, the button of the running command reads "Пауза"
 // and pauses it, then "Продолжить" and resumes it; the other cipher button reads "Стоп" and stops
-// it, as Esc does wherever the focus is in the window. The window's title tells the command, the
+// it, as Esc does (the window passes it on). The window's title tells the command, the
 // block and the number of blocks, and whether the run is paused. At rest the buttons and the
 // title read as they always do.
-class RunControls : public QObject {
-    Q_OBJECT
-
+class RunControls {
 public:
     // The window and the buttons have their texts at rest already.
     RunControls(QWidget *window, QPushButton *encrypt, QPushButton *decrypt);
@@ -26,16 +22,15 @@ public:
 
     // A cipher button pressed during the run.
     void pressed(QPushButton *button);
+    void stop();
 
 private:
     void setPaused(bool paused);
-    void stop();
     void showTitle();
 
     QWidget *m_window;
     QPushButton *m_encrypt;
     QPushButton *m_decrypt;
-    QShortcut *m_stop;
     QString m_restTitle;
     QString m_encryptCaption;
     QString m_decryptCaption;

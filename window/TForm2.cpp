@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +77,8 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize) {
     buildControls();
     FormCreate();
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::buildControls() {
     using A = Anchors;
@@ -191,7 +194,7 @@ void TForm2::buildControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(Image_author_copyright, &Banner::clicked, this, &TForm2::Image_author_copyrightClick);
-    m_runControls = new RunControls(this, Button1, Button2);
+    m_runControls = std::make_unique<RunControls>(this, Button1, Button2);
     encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
@@ -224,6 +227,15 @@ void TForm2::closeEvent(QCloseEvent *event) {
     Run::abort();
     QWidget::closeEvent(event);
     QCoreApplication::quit();
+}
+
+// No control takes Esc for itself, so it reaches the window wherever the focus is: during a run
+// it stops the run.
+void TForm2::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && Run::inProgress())
+        m_runControls->stop();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TForm2::matrix_xChange() {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class Banner;
 class CodeUnitEdit;
 class KeyField;
@@ -25,6 +27,7 @@ public:
     static const char *const kMakerPage;
 
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
     void matrix_xChange();
     void matrix_yChange();
@@ -42,6 +45,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     using RunFunction = void (*)(const RunTarget &, const RunInput &);
@@ -63,7 +67,7 @@ private:
     void showError(const QString &message);
 
     Anchors m_anchors;
-    RunControls *m_runControls;
+    std::unique_ptr<RunControls> m_runControls;
 
     TrackBar *matrix_x;
     TrackBar *matrix_y;
