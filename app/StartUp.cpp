@@ -2,7 +2,6 @@
 
 #include "AppIcon.h"
 #include "DarkStyle.h"
-#include "Fonts.h"
 
 #include "engine/Padding.h"
 
@@ -15,6 +14,5 @@ void startUp(QApplication &app) {
     QApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarvelin"));
     QApplication::setWindowIcon(appIcon());
-    installFonts();
     Padding::seed(quint32(QDateTime::currentMSecsSinceEpoch()));
 }

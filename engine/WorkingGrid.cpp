@@ -7,9 +7,11 @@
 
 WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
     : QTableView(parent), m_model(columnCount, rowCount) {
-    setModel(&m_model);
+    // Hidden before the model comes, the headers never measure their sections, which takes a
+    // bold face that nothing else shows.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(&m_model);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(kCellWidth);

@@ -3,6 +3,7 @@
 #include "Banner.h"
 #include "CodeUnitEdit.h"
 #include "ControlsLock.h"
+#include "Faces.h"
 #include "KeyField.h"
 #include "RunControls.h"
 #include "TrackBar.h"
@@ -55,12 +56,6 @@ Control *make(QWidget *parent, const char *name, Args &&...args) {
     return control;
 }
 
-QFont pixelFont(const QString &family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // A typed character that the field already holds anywhere, selected part included, is refused.
 void refuseRepeat(const QString &fieldText, QChar &key) {
     if (fieldText.contains(key))
@@ -72,7 +67,7 @@ void refuseRepeat(const QString &fieldText, QChar &key) {
 TForm2::TForm2(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(kTitle);
-    setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    setFont(Faces::font(QStringLiteral("Tahoma"), 11));
     resize(kDesignSize);
     buildControls();
     FormCreate();
@@ -88,7 +83,7 @@ void TForm2::buildControls() {
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
 
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
-    Label2->setFont(pixelFont(QStringLiteral("Georgia"), 21));
+    Label2->setFont(Faces::font(QStringLiteral("Georgia"), 21));
     m_anchors.place(Label2, {28, 25, 409, 25});
 
     Image_program_version = make<Banner>(this, "Image_program_version");
@@ -111,7 +106,7 @@ void TForm2::buildControls() {
     Label4 = make<QLabel>(this, "Label4", QStringLiteral("Исходный текст"));
     m_anchors.place(Label4, {32, 129, 83, 13});
     Label5 = make<QLabel>(this, "Label5", QStringLiteral("*"));
-    Label5->setFont(pixelFont(QStringLiteral("Tahoma"), 9));
+    Label5->setFont(Faces::font(QStringLiteral("Tahoma"), 9));
     m_anchors.place(Label5, {32, 145, 6, 11});
     Normal_str = make<CodeUnitEdit>(this, "Normal_str");
     m_anchors.place(Normal_str, {128, 126, 369, 43}, A::Left | A::Top | A::Right);
@@ -123,7 +118,7 @@ void TForm2::buildControls() {
     m_anchors.place(encode_key, {128, 177, 369, 21}, A::Left | A::Top | A::Right);
 
     Setka = make<WorkingGrid>(this, "Setka", kLayoutGridSize, kLayoutGridSize);
-    Setka->setFont(pixelFont(QStringLiteral("Arial"), 19));
+    Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
     Label6 = make<QLabel>(this, "Label6", QStringLiteral("Зашифрованный текст (криптограмма)"));
