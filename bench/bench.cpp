@@ -186,7 +186,7 @@ int main(int argc, char *argv[]) {
 
     const QString dir = QCoreApplication::applicationDirPath();
     std::vector<double> startRatios, memoryRatios;
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < 21; ++round) {
         const Probe bare = runProbe(dir + QStringLiteral("/tarvelin_bare_probe"));
         const Probe program = runProbe(dir + QStringLiteral("/tarvelin_startup_probe"));
         startRatios.push_back(program.firstPaintMs / bare.firstPaintMs);
