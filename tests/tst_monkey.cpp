@@ -72,7 +72,12 @@ public:
         }
         case 6:
         case 7:
-            get<QPushButton>(m_random.bounded(2) ? "Button1" : "Button2")->click();
+            // During a run the running command's button pauses and resumes, the other one stops:
+            // a user stops now and then, so that most runs go on to be checked.
+            if (duringRun && m_random.bounded(16) != 0)
+                runningButton()->click();
+            else
+                get<QPushButton>(m_random.bounded(2) ? "Button1" : "Button2")->click();
             break;
         case 8:
             if (m_random.bounded(40) == 0)
@@ -82,6 +87,8 @@ public:
             lookWithoutEditing();
             break;
         case 10: { // stops a run, wherever the focus is; does nothing at rest
+            if (m_random.bounded(10) != 0)
+                break;
             static const char *names[] = {"Normal_str", "Shifr_str", "encode_key", "Setka",
                                           "Animation_speed_value"};
             QWidget *target = get<QWidget>(names[m_random.bounded(5)]);
@@ -242,6 +249,12 @@ private:
         }
         for (int i = 0; i < 4; ++i)
             QCOMPARE(text(names[i]), before[i]);
+    }
+
+    // The button of the command in progress: it reads "Пауза" or "Продолжить", the other "Стоп".
+    QPushButton *runningButton() {
+        auto *encrypt = get<QPushButton>("Button1");
+        return encrypt->text() == QStringLiteral("Стоп") ? get<QPushButton>("Button2") : encrypt;
     }
 
     QString text(const char *name) {
