@@ -202,6 +202,19 @@ private slots:
         QCOMPARE(grid()->cells().rowCount(), 1);
     }
 
+    // Undo and redo by keyboard are edits of the key like any other: the size lock follows them.
+    void undoAndRedoOfAKeyKeepTheSizeLock() {
+        typeKey("decode_key", QStringLiteral("abc"));
+        QTest::keySequence(key("decode_key"), QKeySequence::Undo);
+        QCOMPARE(key("decode_key")->text(), QString());
+        QVERIFY(slider("matrix_x")->isEnabled() && slider("matrix_y")->isEnabled());
+        slider("matrix_x")->setValue(6);
+        QTest::keySequence(key("decode_key"), QKeySequence::Redo);
+        QCOMPARE(key("decode_key")->text(), QStringLiteral("abc"));
+        QVERIFY(!slider("matrix_x")->isEnabled() && !slider("matrix_y")->isEnabled());
+        QCOMPARE(grid()->cells().columnCount(), 3);
+    }
+
     // Tab and Shift+Tab walk the whole tab order and wrap around, at rest and during a run,
     // when the size sliders and the key fields are locked and are skipped.
     void tabWalksTheWholeOrder_data() {
