@@ -1,3 +1,5 @@
+#include "FieldInput.h"
+
 #include "window/CodeUnitEdit.h"
 
 #include <QApplication>
@@ -33,17 +35,6 @@ enum class Action {
 Q_DECLARE_METATYPE(Action)
 
 namespace {
-
-// A character typed as the keyboard delivers it, whatever its code.
-void type(QWidget *widget, const QString &text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
-}
-
-QPoint pointAt(const CodeUnitEdit &field, int position) {
-    QTextCursor cursor(field.document());
-    cursor.setPosition(position);
-    return field.cursorRect(cursor).center();
-}
 
 void placeCursor(CodeUnitEdit &field, int position, int anchor = -1) {
     QTextCursor cursor(field.document());
@@ -241,11 +232,11 @@ private slots:
             break;
         case Action::TypeGlyphBeside:
             placeCursor(field, 3);
-            type(&field, glyph);
+            typeCharacters(&field, glyph);
             break;
         case Action::TypeOverSelection:
             placeCursor(field, 4, 2);
-            type(&field, QStringLiteral("z"));
+            typeCharacters(&field, QStringLiteral("z"));
             break;
         }
 

@@ -1,4 +1,5 @@
 #include "CipherOracle.h"
+#include "FieldInput.h"
 #include "MessageCatcher.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
@@ -58,12 +59,6 @@ class WindowTest : public QObject {
     QString caption(const char *name) { return get<QLabel>(name)->text(); }
     QPushButton *button(const char *name) { return get<QPushButton>(name); }
 
-    // Characters typed as the keyboard delivers them, whatever their codes.
-    static void typeText(QWidget *widget, const QString &text) {
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), {});
-    }
-
     // Runs `action` once the events pending now have run: inside the next step of a run, or
     // while it is paused.
     void later(const std::function<void()> &action) { QTimer::singleShot(0, form.get(), action); }
@@ -73,12 +68,6 @@ class WindowTest : public QObject {
         edit->selectAll();
         edit->copy();
         return QApplication::clipboard()->text();
-    }
-
-    static QPoint pointAt(CodeUnitEdit *edit, int position) {
-        QTextCursor cursor(edit->document());
-        cursor.setPosition(position);
-        return edit->cursorRect(cursor).center();
     }
 
     // A key typed into a key field, as the user types it.
@@ -696,10 +685,10 @@ private slots:
         cryptogram->setFocus();
         if (byMouse) {
             QWidget *view = cryptogram->viewport();
-            QTest::mousePress(view, Qt::LeftButton, {}, pointAt(cryptogram, 0));
-            QTest::mouseMove(view, pointAt(cryptogram, 2));
-            QTest::mouseMove(view, pointAt(cryptogram, 4));
-            QTest::mouseRelease(view, Qt::LeftButton, {}, pointAt(cryptogram, 4));
+            QTest::mousePress(view, Qt::LeftButton, {}, pointAt(*cryptogram, 0));
+            QTest::mouseMove(view, pointAt(*cryptogram, 2));
+            QTest::mouseMove(view, pointAt(*cryptogram, 4));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, pointAt(*cryptogram, 4));
         } else {
             QTest::keyClick(cryptogram, Qt::Key_Home, Qt::ControlModifier);
             QTest::keyClick(cryptogram, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
@@ -726,10 +715,10 @@ private slots:
             case 70: // the sixth cell of the read-out is written
                 QTest::mouseClick(
                     cryptogram->viewport(), Qt::LeftButton, {},
-                    pointAt(cryptogram, cryptogram->document()->characterCount() - 1));
-                typeText(cryptogram, typed.left(2));
+                    pointAt(*cryptogram, cryptogram->document()->characterCount() - 1));
+                typeCharacters(cryptogram, typed.left(2));
                 QTest::keyClick(cryptogram, Qt::Key_Return);
-                typeText(cryptogram, typed.mid(4));
+                typeCharacters(cryptogram, typed.mid(4));
                 QTest::keyClick(cryptogram, Qt::Key_Y, Qt::ControlModifier);
                 QTest::keyClick(cryptogram, Qt::Key_Y, Qt::ControlModifier);
                 break;
