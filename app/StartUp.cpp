@@ -3,10 +3,7 @@
 #include "AppIcon.h"
 #include "DarkStyle.h"
 
-#include "engine/Padding.h"
-
 #include <QApplication>
-#include <QDateTime>
 
 void startUp(QApplication &app) {
     applyDarkStyle(app);
@@ -14,5 +11,4 @@ void startUp(QApplication &app) {
     QApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarvelin"));
     QApplication::setWindowIcon(appIcon());
-    Padding::seed(quint32(QDateTime::currentMSecsSinceEpoch()));
 }

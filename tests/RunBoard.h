@@ -1,31 +1,41 @@
 #pragma once
 
-#include "engine/CellStore.h"
-#include "engine/RunSetup.h"
-#include "engine/WorkingGrid.h"
+#include "PauseRecorder.h"
+#include "RandomText.h"
+
+#include "cipher/CellStore.h"
+#include "cipher/Padding.h"
+#include "cipher/Script.h"
+#include "grid/WorkingGrid.h"
+#include "player/Player.h"
 
 #include <QItemSelectionModel>
-#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
+#include <memory>
 
-// A working grid to run on and the output a run appends to.
+// A working grid with a player on it and the output the player appends to; the pauses are
+// recorded, not waited.
 struct RunBoard {
-    using Command = void (*)(const RunTarget &, const RunInput &);
-
     WorkingGrid grid{8, 8};
+    Player player{grid};
+    PauseRecorder recorder{player};
+    Padding padding{0};
     QString out;
-    RunTarget target{grid, [this](const QString &text) { out += text; }};
 
-    // Runs the command on a grid of the table's size, as the size sliders leave it, and returns
-    // its output.
+    void seed(quint32 value) { padding = Padding(value); }
+
+    // Runs the command on a grid of the table's size, as the size sliders leave it, to its end,
+    // and returns its output.
     QString run(Command command, const QString &text, int width, int height,
                 const QString &key = QString()) {
         out.clear();
         grid.cells().setColumnCount(width);
         grid.cells().setRowCount(height);
-        command(target, RunInput{text, width, height, key});
+        player.start(std::make_shared<const Script>(command, text, width, height, key, padding),
+                     [this](const QString &piece) { out += piece; });
+        finishRun(player);
         return out;
     }
 
@@ -49,39 +59,3 @@ struct RunBoard {
                          : QStringLiteral("rows %1").arg(cells.front().row());
     }
 };
-
-// Letters, digits, punctuation, spaces and tabs: the characters of ordinary texts.
-inline const QString kOrdinaryUnits =
-    QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАЯЁ ABCxyz0123456789.,;:!?-()«»\t ");
-
-// Text of code units drawn from `units`, with CR LF line breaks and characters outside the Basic
-// Multilingual Plane among them.
-inline QString randomText(QRandomGenerator &random, int length,
-                          const QString &units = kOrdinaryUnits) {
-    QString text;
-    while (text.size() < length) {
-        switch (random.bounded(12)) {
-        case 0:
-            text += QStringLiteral("\r\n");
-            break;
-        case 1:
-            text += QString::fromUcs4(U"\U0001F512");
-            break;
-        default:
-            text += units.at(random.bounded(int(units.size())));
-        }
-    }
-    return text;
-}
-
-// A key of distinct characters from digits, Latin and Cyrillic letters and punctuation.
-inline QString randomKey(QRandomGenerator &random, int length) {
-    static const QString pool = QStringLiteral("0129AZaz№ЁАЯаяё!~");
-    QString key;
-    while (key.size() < length) {
-        const QChar ch = pool.at(random.bounded(int(pool.size())));
-        if (!key.contains(ch))
-            key += ch;
-    }
-    return key;
-}

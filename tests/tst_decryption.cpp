@@ -2,11 +2,8 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
-#include "engine/Decryption.h"
-#include "engine/Encryption.h"
-#include "engine/Padding.h"
-#include "engine/RunState.h"
-#include "engine/WorkingGrid.h"
+#include "cipher/Padding.h"
+#include "grid/WorkingGrid.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -15,8 +12,6 @@ class DecryptionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { animation_delay = 1; }
-
     void decrypts_data() {
         QTest::addColumn<QString>("cryptogram");
         QTest::addColumn<int>("width");
@@ -41,18 +36,18 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, key);
         QFETCH(QString, text);
-        PauseRecorder recorder;
         RunBoard board;
-        QCOMPARE(board.run(runDecryption, cryptogram, width, height, key), text);
+        PauseRecorder &recorder = board.recorder;
+        QCOMPARE(board.run(Command::Decrypt, cryptogram, width, height, key), text);
         QVERIFY(board.isEmpty());
-        QVERIFY(!key_mode);
+        QVERIFY(!board.player.isRunning());
         if (key.size() <= 1)
             QCOMPARE(recorder.count(8) + recorder.count(20), 0);
     }
 
     void keyedRunShowsEveryStep() {
-        PauseRecorder recorder;
         RunBoard board;
+        PauseRecorder &recorder = board.recorder;
         QStringList highlights;
         QString keyRow, keyColumn;
         recorder.onPause = [&](int milliseconds) {
@@ -65,8 +60,9 @@ private slots:
                 }
             }
         };
-        QCOMPARE(board.run(runDecryption, QStringLiteral("EHBFICDGA"), 3, 3, QStringLiteral("cab")),
-                 QStringLiteral("ABCDEFGHI"));
+        QCOMPARE(
+            board.run(Command::Decrypt, QStringLiteral("EHBFICDGA"), 3, 3, QStringLiteral("cab")),
+            QStringLiteral("ABCDEFGHI"));
         QCOMPARE(highlights,
                  (QStringList{"rows 0", "rows 1", "rows 2", "cols 0", "cols 1", "cols 2"}));
         QCOMPARE(keyRow, QStringLiteral("abc"));
@@ -91,19 +87,18 @@ private slots:
     void linesMoveOnlyWhereTheKeyIsOutOfOrder() {
         QFETCH(QString, key);
         QFETCH(int, moves);
-        PauseRecorder recorder;
         RunBoard board;
+        PauseRecorder &recorder = board.recorder;
         const int side = int(key.size());
         const QString text = QStringLiteral("ТРАНСПОЗИЦИЯ СТОЛБЦОВ И СТРОК").left(side * side);
-        const QString cryptogram = board.run(runEncryption, text, side, side, key);
+        const QString cryptogram = board.run(Command::Encrypt, text, side, side, key);
         recorder.pauses.clear();
-        checkRoundTrip(text, board.run(runDecryption, cryptogram, side, side, key), side * side);
+        checkRoundTrip(text, board.run(Command::Decrypt, cryptogram, side, side, key), side * side);
         QCOMPARE(recorder.count(20), moves);
         QCOMPARE(recorder.count(8), moves);
     }
 
     void roundTripsForEverySizeAndKey() {
-        PauseRecorder recorder;
         QRandomGenerator random(3141592);
         RunBoard board;
         for (int width = 1; width <= 10; ++width) {
@@ -113,10 +108,11 @@ private slots:
                      {QString(), randomKey(random, random.bounded(1, side + 1))}) {
                     const QString text =
                         randomText(random, random.bounded(1, 2 * width * height + 3));
-                    const QString cryptogram = board.run(runEncryption, text, width, height, key);
+                    const QString cryptogram =
+                        board.run(Command::Encrypt, text, width, height, key);
                     QVERIFY(board.isEmpty());
                     const QString decrypted =
-                        board.run(runDecryption, cryptogram, width, height, key);
+                        board.run(Command::Decrypt, cryptogram, width, height, key);
                     checkRoundTrip(text, decrypted, width * height);
                     QVERIFY(board.isEmpty());
                 }
@@ -125,11 +121,10 @@ private slots:
     }
 
     void nonSquareKeyedTableRoundTrips() {
-        PauseRecorder recorder;
         RunBoard board;
         const QString text = QStringLiteral("ШИФРОВАНИЕ12");
-        const QString cryptogram = board.run(runEncryption, text, 3, 4, QStringLiteral("yx"));
-        QCOMPARE(board.run(runDecryption, cryptogram, 3, 4, QStringLiteral("yx")), text);
+        const QString cryptogram = board.run(Command::Encrypt, text, 3, 4, QStringLiteral("yx"));
+        QCOMPARE(board.run(Command::Decrypt, cryptogram, 3, 4, QStringLiteral("yx")), text);
     }
 };
 

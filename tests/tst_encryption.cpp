@@ -2,10 +2,8 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
-#include "engine/Encryption.h"
-#include "engine/Padding.h"
-#include "engine/RunState.h"
-#include "engine/WorkingGrid.h"
+#include "cipher/Padding.h"
+#include "grid/WorkingGrid.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -14,8 +12,6 @@ class EncryptionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { animation_delay = 1; }
-
     void encrypts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
@@ -40,16 +36,15 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, key);
         QFETCH(QString, cryptogram);
-        PauseRecorder recorder;
         RunBoard board;
-        QCOMPARE(board.run(runEncryption, text, width, height, key), cryptogram);
+        QCOMPARE(board.run(Command::Encrypt, text, width, height, key), cryptogram);
         QVERIFY(board.isEmpty());
-        QVERIFY(!key_mode);
+        QVERIFY(!board.player.isRunning());
     }
 
     void keyedRunShowsEveryStep() {
-        PauseRecorder recorder;
         RunBoard board;
+        PauseRecorder &recorder = board.recorder;
         QStringList highlights;
         QStringList keyCells;
         recorder.onPause = [&](int milliseconds) {
@@ -60,7 +55,7 @@ private slots:
                     keyCells << board.grid.cells().cell(3, i) + board.grid.cells().cell(i, 3);
             }
         };
-        board.run(runEncryption, QStringLiteral("ABCDEFGHI"), 3, 3, QStringLiteral("cab"));
+        board.run(Command::Encrypt, QStringLiteral("ABCDEFGHI"), 3, 3, QStringLiteral("cab"));
 
         QCOMPARE(highlights,
                  (QStringList{"cols 0", "cols 1", "cols 2", "rows 0", "rows 1", "rows 2"}));
@@ -76,18 +71,19 @@ private slots:
     }
 
     void keyInAscendingOrderMovesNothing() {
-        PauseRecorder recorder;
         RunBoard keyed;
+        PauseRecorder &recorder = keyed.recorder;
         QString keyColumn;
         recorder.onPause = [&](int) {
             if (recorder.pauses.size() == 17) // the first read-out step, after the fill
                 for (int row = 0; row < 4; ++row)
                     keyColumn += keyed.grid.cells().cell(4, row);
         };
-        keyed.run(runEncryption, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4, QStringLiteral("АБВГ"));
+        keyed.run(Command::Encrypt, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4,
+                  QStringLiteral("АБВГ"));
         recorder.onPause = nullptr;
         RunBoard plain;
-        plain.run(runEncryption, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4);
+        plain.run(Command::Encrypt, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4);
         QCOMPARE(keyed.out, plain.out);
         QCOMPARE(keyColumn, QStringLiteral("АБВГ"));
         QCOMPARE(recorder.count(8) + recorder.count(20), 0);
@@ -95,29 +91,29 @@ private slots:
     }
 
     void lastBlockIsPaddedFromTheFirst26Letters() {
-        PauseRecorder recorder;
         RunBoard board;
-        Padding::seed(7);
-        board.run(runEncryption, QStringLiteral("ABCDEFGHIJ"), 2,
+        board.seed(7);
+        board.run(Command::Encrypt, QStringLiteral("ABCDEFGHIJ"), 2,
                   2); // the third block holds 2 of 4
         QCOMPARE(board.out.size(), 12);
-        Padding::seed(7);
-        QCOMPARE(board.out, closedFormEncryption(QStringLiteral("ABCDEFGHIJ"), 2, QString()));
-        const QString allowed = Padding::kAlphabet.left(26);
+        Padding padding(7);
+        QCOMPARE(board.out,
+                 closedFormEncryption(QStringLiteral("ABCDEFGHIJ"), 2, QString(), padding));
+        const QString allowed = Padding::alphabet().left(26);
         QVERIFY(allowed.contains(board.out.at(9)) && allowed.contains(board.out.at(11)));
 
-        QCOMPARE(Padding::kAlphabet.size(), 27);
+        QCOMPARE(Padding::alphabet().size(), 27);
         QSet<QChar> drawn;
         for (int i = 0; i < 5000; ++i)
-            drawn.insert(Padding::letter());
+            drawn.insert(padding.letter());
         QCOMPARE(drawn, QSet<QChar>(allowed.begin(), allowed.end()));
-        QVERIFY(!drawn.contains(Padding::kAlphabet.back()));
+        QVERIFY(!drawn.contains(Padding::alphabet().back()));
     }
 
     void sourceOfSpacesOnlyRunsNoBlock() {
-        PauseRecorder recorder;
         RunBoard board;
-        board.run(runEncryption, QStringLiteral("   "), 3, 3, QStringLiteral("abc"));
+        PauseRecorder &recorder = board.recorder;
+        board.run(Command::Encrypt, QStringLiteral("   "), 3, 3, QStringLiteral("abc"));
         QCOMPARE(board.out, QString());
         QVERIFY(recorder.pauses.isEmpty());
         QCOMPARE(board.grid.cells().columnCount(), 4);
@@ -125,7 +121,6 @@ private slots:
     }
 
     void animatedRunMatchesTheClosedForm() {
-        PauseRecorder recorder;
         QRandomGenerator random(20261215);
         for (int sample = 0; sample < 150; ++sample) {
             const int side = sample == 0 ? 10 : random.bounded(1, 11);
@@ -133,10 +128,10 @@ private slots:
             const QString text = randomText(random, random.bounded(1, 3 * side * side + 2));
             const quint32 seed = random.generate();
             RunBoard board;
-            Padding::seed(seed);
-            board.run(runEncryption, text, side, side, key);
-            Padding::seed(seed);
-            QCOMPARE(board.out, closedFormEncryption(text, side, key));
+            board.seed(seed);
+            board.run(Command::Encrypt, text, side, side, key);
+            Padding padding(seed);
+            QCOMPARE(board.out, closedFormEncryption(text, side, key, padding));
             QVERIFY(board.isEmpty());
         }
     }

@@ -1,9 +1,4 @@
-#include "PauseRecorder.h"
-
-#include "engine/GridSteps.h"
-#include "engine/Pacing.h"
-#include "engine/RunState.h"
-#include "engine/WorkingGrid.h"
+#include "grid/WorkingGrid.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -36,8 +31,6 @@ class GridTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { animation_delay = 1; }
-
     void cellsOutlastTheCounts() {
         GridModel grid(3, 3);
         grid.setCell(2, 2, QStringLiteral("x"));
@@ -69,20 +62,6 @@ private slots:
         QCOMPARE(store.cell(12, 0), QString());
         store.setCell(10, 10, QStringLiteral("y"));
         QCOMPARE(store.cell(10, 10), QStringLiteral("y"));
-    }
-
-    void clearGridEmptiesOneColumnMoreThanShown() {
-        WorkingGrid grid(3, 2);
-        for (int column = 0; column <= 4; ++column)
-            for (int row = 0; row <= 2; ++row)
-                grid.cells().setCell(column, row, QStringLiteral("x"));
-        Clear_Grid(grid);
-        for (int column = 0; column <= 3; ++column) {
-            QCOMPARE(grid.cells().cell(column, 0), QString());
-            QCOMPARE(grid.cells().cell(column, 1), QString());
-        }
-        QCOMPARE(grid.cells().cell(1, 2), QStringLiteral("x"));
-        QCOMPARE(grid.cells().cell(4, 0), QStringLiteral("x"));
     }
 
     void selectCellSelectsOneCell() {
@@ -136,56 +115,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &before);
     }
 
+    // A highlight reaches index 10 whatever the counts: it selects the whole shown line.
     void highlightSelectsTheWholeShownLine() {
-        PauseRecorder recorder;
         WorkingGrid grid(8, 8);
-        Highlight_Line(grid, Line::Rows, 0);
+        grid.selectRange(0, 0, 10, 0);
         QCOMPARE(selected(grid), rowCells(0, 8));
 
         grid.cells().setColumnCount(4);
         grid.cells().setRowCount(4);
-        Highlight_Line(grid, Line::Rows, 0);
+        grid.selectRange(0, 0, 10, 0);
         QCOMPARE(selected(grid), rowCells(0, 4));
 
-        Highlight_Line(grid, Line::Columns, 3);
+        grid.selectRange(3, 0, 3, 10);
         QCOMPARE(selected(grid), (QList<QPair<int, int>>{{3, 0}, {3, 1}, {3, 2}, {3, 3}}));
-        QCOMPARE(recorder.pauses, (QVector<int>{8, 8, 8}));
-    }
-
-    void stepsPauseTheirUnitsTimesTheDelay_data() {
-        QTest::addColumn<int>("delay");
-        QTest::addColumn<QVector<int>>("pauses");
-        QTest::newRow("slowest") << 60 << QVector<int>{240, 480, 1200};
-        QTest::newRow("fastest") << 1 << QVector<int>{4, 8, 20};
-        QTest::newRow("start-up") << 6 << QVector<int>{24, 48, 120};
-    }
-    void stepsPauseTheirUnitsTimesTheDelay() {
-        QFETCH(int, delay);
-        QFETCH(QVector<int>, pauses);
-        PauseRecorder recorder;
-        WorkingGrid grid(2, 2);
-        animation_delay = delay;
-        Pacing::step(grid, Pacing::kCellStep);
-        Highlight_Line(grid, Line::Columns, 0);
-        Pacing::step(grid, Pacing::kMoveStep);
-        QCOMPARE(recorder.pauses, pauses);
-    }
-
-    void aStopRequestEndsTheRunAtItsNextStep() {
-        PauseRecorder recorder;
-        WorkingGrid grid(2, 2);
-        Run::abort(); // no run in progress: nothing to stop
-        Pacing::step(grid, Pacing::kCellStep);
-        {
-            const Run::Scope run(true);
-            QVERIFY(key_mode);
-            Run::abort();
-            QVERIFY_THROWS_EXCEPTION(Run::Aborted, Pacing::step(grid, Pacing::kCellStep));
-        }
-        QVERIFY(!key_mode);
-        QVERIFY(!Run::inProgress());
-        QVERIFY(!Run::abortRequested());
-        QCOMPARE(recorder.pauses, QVector<int>{4});
     }
 };
 

@@ -1,4 +1,4 @@
-#include "engine/KeyOrder.h"
+#include "cipher/KeyOrder.h"
 
 #include <QTest>
 

@@ -6,9 +6,7 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
-#include "engine/Decryption.h"
-#include "engine/Encryption.h"
-#include "engine/RunState.h"
+#include "player/Player.h"
 #include "window/CodeUnitEdit.h"
 #include "window/KeyField.h"
 #include "window/TForm2.h"
@@ -17,7 +15,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -74,10 +74,13 @@ public:
         case 7:
             // During a run the running command's button pauses and resumes, the other one stops:
             // a user stops now and then, so that most runs go on to be checked.
-            if (duringRun && m_random.bounded(16) != 0)
+            if (duringRun && m_random.bounded(16) != 0) {
                 runningButton()->click();
-            else
+            } else {
                 get<QPushButton>(m_random.bounded(2) ? "Button1" : "Button2")->click();
+                if (!duringRun)
+                    finishCommand();
+            }
             break;
         case 8:
             if (m_random.bounded(40) == 0)
@@ -116,7 +119,11 @@ public:
         m_outputEdited = false;
         m_stopped = false;
         m_watched = output;
+        const QMetaObject::Connection ended = QObject::connect(
+            &m_form.player(), &Player::finished, [this](bool stopped) { m_stopped = stopped; });
         get<QPushButton>(encrypt ? "Button1" : "Button2")->click();
+        finishCommand();
+        QObject::disconnect(ended);
         m_watched = nullptr;
         if (refused || !m_form.isVisible() || m_outputEdited || (m_stopped && encrypt))
             return;
@@ -124,10 +131,10 @@ public:
         m_checking = true; // the reference run below lets in no user actions
         RunBoard board;
         if (encrypt) {
-            const QString back = board.run(runDecryption, produced, width, height, key);
+            const QString back = board.run(Command::Decrypt, produced, width, height, key);
             checkRoundTrip(text, back, width * height);
         } else {
-            const QString whole = board.run(runDecryption, text, width, height, key);
+            const QString whole = board.run(Command::Decrypt, text, width, height, key);
             // A stopped run keeps what it had written.
             QCOMPARE(produced, m_stopped ? whole.left(produced.size()) : whole);
         }
@@ -149,7 +156,7 @@ private:
     void actInsideTheRun() {
         const quint32 seed = m_random.generate();
         QTimer::singleShot(0, &m_form, [this, seed] {
-            if (m_checking || !Run::inProgress()) // the run has ended meanwhile
+            if (m_checking || !m_form.player().isRunning()) // the run has ended meanwhile
                 return;
             Monkey inner(m_form, seed);
             if (!inner.act(true))
@@ -157,11 +164,16 @@ private:
             CodeUnitEdit *edited = inner.m_lastTyped;
             if (m_watched && edited == m_watched)
                 m_outputEdited = true;
-            if (Run::abortRequested())
-                m_stopped = true;
-            if (Run::paused() && !Run::abortRequested() && !m_closed)
+            if (m_form.player().isPaused() && !m_closed)
                 actInsideTheRun();
         });
+    }
+
+    // Lets a command started at rest run to its end, and a refusal's message be answered.
+    void finishCommand() {
+        finishRun(m_form.player());
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            qFatal("a message stays open");
     }
 
     CodeUnitEdit *pickField() {
@@ -291,8 +303,13 @@ class MonkeyTest : public QObject {
 
 private slots:
     void randomActionsKeepTheProgramSound() {
-        PauseRecorder recorder;
         const MessageCatcher answerer(MessageCatcher::Every);
+        // The user's clicks come one after the other at once: none of them is taken for the
+        // second click of a double click.
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::styleHints()->setMouseDoubleClickInterval(0);
+        const auto restore = qScopeGuard(
+            [interval] { QApplication::styleHints()->setMouseDoubleClickInterval(interval); });
 
         const int sequences = sequenceCount();
         for (int sequence = 0; sequence < sequences; ++sequence) {
@@ -300,17 +317,17 @@ private slots:
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             Monkey monkey(form, quint32(sequence));
+            PauseRecorder recorder(form.player());
             recorder.onPause = [&](int) { monkey.duringPause(); };
             for (int action = 0; action < 60 && !monkey.closed(); ++action) {
                 if (!monkey.act(false))
                     break;
                 if (QTest::currentTestFailed())
                     qFatal("sequence %d, action %d", sequence, action);
-                QVERIFY(!Run::inProgress());
-                QVERIFY(!key_mode);
+                QVERIFY(!form.player().isRunning());
                 QVERIFY(get(form, "encode_key")->isEnabled());
                 QVERIFY(get(form, "decode_key")->isEnabled());
-                QCOMPARE(animation_delay,
+                QCOMPARE(form.animationDelay(),
                          61 - form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"))
                                   ->value());
                 QVERIFY(RunBoard::isEmpty(*form.findChild<WorkingGrid *>(QStringLiteral("Setka"))));
@@ -322,8 +339,6 @@ private slots:
             }
             if (monkey.closed())
                 QVERIFY(!form.isVisible());
-            recorder.onPause = nullptr;
-            recorder.pauses.clear();
         }
     }
 

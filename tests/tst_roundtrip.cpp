@@ -5,9 +5,6 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
-#include "engine/Decryption.h"
-#include "engine/Encryption.h"
-#include "engine/RunState.h"
 #include "window/CodeUnitEdit.h"
 #include "window/KeyField.h"
 #include "window/TForm2.h"
@@ -35,12 +32,10 @@ class RoundTripTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { animation_delay = 1; }
-
     void roundTripHoldsOverASeededSample() {
-        PauseRecorder recorder;
         QRandomGenerator random(1215);
         RunBoard board;
+        PauseRecorder &recorder = board.recorder;
         const int cases = caseCount();
         for (int i = 0; i < cases; ++i) {
             const int width = random.bounded(1, 11);
@@ -48,8 +43,8 @@ private slots:
             const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
             const QString text =
                 randomText(random, random.bounded(1, 2 * width * height + 2), kHostileUnits);
-            const QString cryptogram = board.run(runEncryption, text, width, height, key);
-            checkRoundTrip(text, board.run(runDecryption, cryptogram, width, height, key),
+            const QString cryptogram = board.run(Command::Encrypt, text, width, height, key);
+            checkRoundTrip(text, board.run(Command::Decrypt, cryptogram, width, height, key),
                            width * height);
             if (QTest::currentTestFailed())
                 qFatal("case %d: %dx%d key '%s'", i, width, height, qPrintable(key));
@@ -58,9 +53,9 @@ private slots:
     }
 
     void roundTripHoldsThroughTheWindowsFields() {
-        PauseRecorder recorder;
         QRandomGenerator random(2026);
         TForm2 form;
+        PauseRecorder recorder(form.player());
         const auto field = [&](const char *name) {
             return form.findChild<CodeUnitEdit *>(QLatin1String(name));
         };
@@ -80,7 +75,9 @@ private slots:
             form.findChild<KeyField *>(QStringLiteral("decode_key"))->setText(key);
             field("Normal_str")->setText(text);
             form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            finishRun(form.player());
             form.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+            finishRun(form.player());
             checkRoundTrip(text, field("Normal_str")->text(), side * side);
             recorder.pauses.clear();
         }

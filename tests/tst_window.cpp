@@ -4,9 +4,10 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
-#include "engine/Pacing.h"
-#include "engine/RunState.h"
-#include "engine/WorkingGrid.h"
+#include "cipher/Padding.h"
+#include "cipher/Step.h"
+#include "grid/WorkingGrid.h"
+#include "player/Player.h"
 #include "window/CodeUnitEdit.h"
 #include "window/KeyField.h"
 #include "window/TForm2.h"
@@ -18,9 +19,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -98,8 +101,8 @@ private slots:
         QCOMPARE(caption("Label3"), QStringLiteral("Высота матрицы (8)"));
         QCOMPARE(caption("Label8"), QStringLiteral("Скорость анимации (55)"));
         QCOMPARE(caption("Label5"), QStringLiteral("введено 0"));
-        QCOMPARE(animation_delay, 6);
-        QVERIFY(!key_mode);
+        QCOMPARE(form->animationDelay(), 6);
+        QVERIFY(!form->player().isRunning());
         QVERIFY(field("Normal_str")->text().isEmpty() && field("Shifr_str")->text().isEmpty());
         QVERIFY(key("encode_key")->text().isEmpty() && key("decode_key")->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), slider("matrix_x"));
@@ -136,7 +139,7 @@ private slots:
         QCOMPARE(this->caption(label.toLatin1()), caption);
         const int actual = name == "matrix_x"   ? grid()->cells().columnCount()
                            : name == "matrix_y" ? grid()->cells().rowCount()
-                                                : animation_delay;
+                                                : form->animationDelay();
         QCOMPARE(actual, effect);
     }
 
@@ -244,7 +247,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, backwards);
         QFETCH(QString, expected);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         QString reached;
         const auto press = [&] {
             QWidget *from = get<QWidget>(start.toLatin1());
@@ -259,6 +262,7 @@ private slots:
                     press();
             };
             button("Button1")->click();
+            finishRun(form->player());
         } else {
             press();
         }
@@ -268,7 +272,7 @@ private slots:
     // With the 11 × 11 table of a keyed run larger than the grid, the view keeps the cell or the
     // line in work in sight, and a highlighted line never swings the view along itself.
     void viewFollowsTheWorkWithTheLeastMovement() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("9876543210"));
         field("Normal_str")->setText(QString(100, QChar(0x0436)));
         QScrollBar *horizontal = grid()->horizontalScrollBar();
@@ -277,10 +281,10 @@ private slots:
         recorder.onPause = [&](int milliseconds) {
             const QRect view = grid()->viewport()->rect();
             const QModelIndexList cells = grid()->selectionModel()->selectedIndexes();
-            if (milliseconds == Pacing::kCellStep * animation_delay) {
+            if (milliseconds == Units::kCell * form->animationDelay()) {
                 QCOMPARE(cells.size(), 1);
                 QVERIFY(view.contains(grid()->visualRect(cells.front())));
-            } else if (milliseconds == Pacing::kHighlightStep * animation_delay) {
+            } else if (milliseconds == Units::kHighlight * form->animationDelay()) {
                 ++highlights;
                 const bool row = cells.front().row() == cells.back().row();
                 // Across the line the view shows it whole; along it the view stays.
@@ -297,6 +301,7 @@ private slots:
             lastVertical = vertical->value();
         };
         button("Button1")->click();
+        finishRun(form->player());
         QVERIFY(horizontal->maximum() > 0 && vertical->maximum() > 0);
         QCOMPARE(highlights, 20);
     }
@@ -312,12 +317,13 @@ private slots:
     void focusedButtonIsPressedByItsKeys() {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("ABCDEF"));
         slider("matrix_x")->setValue(3);
         slider("matrix_y")->setValue(2);
         button("Button1")->setFocus();
         QTest::keyClick(button("Button1"), key, modifiers);
+        finishRun(form->player());
         QCOMPARE(field("Shifr_str")->text(), QStringLiteral("ADBECF"));
     }
 
@@ -325,10 +331,11 @@ private slots:
     // the thumb in place, or a key at the end of the range, sets the grid back to W × H after
     // a keyed run gave it a key column and a key row.
     void userMovesNotifyAlsoWithoutAChange() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("0123456789"));
         field("Normal_str")->setText(QStringLiteral("x"));
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(grid()->cells().columnCount(), 11);
         key("encode_key")->selectAll();
         QTest::keyClick(key("encode_key"), Qt::Key_Delete); // unlocks the sliders at 10
@@ -379,7 +386,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, key);
         QFETCH(QString, message);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         slider("matrix_x")->setValue(3);
         slider("matrix_y")->setValue(3);
         field("Normal_str")->setText(source);
@@ -387,26 +394,29 @@ private slots:
         this->key("encode_key")->setText(key); // pasted with the mouse: no size lock
         MessageCatcher catcher;
         button("Button1")->click();
-        QCOMPARE(catcher.text, message);
+        finishRun(form->player());
+        QTRY_COMPARE(catcher.text, message);
         QCOMPARE(catcher.icon, QMessageBox::Critical);
         QCOMPARE(field("Shifr_str")->text(), QStringLiteral("old"));
         QCOMPARE(grid()->cells().columnCount(), 3);
-        QVERIFY(!key_mode);
+        QVERIFY(!form->player().isRunning());
         QVERIFY(recorder.pauses.isEmpty());
 
         // The next run without a key gets no key column.
         this->key("encode_key")->clear();
         field("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(field("Shifr_str")->text(), QStringLiteral("ADGBEHCFI"));
         QCOMPARE(grid()->cells().columnCount(), 3);
     }
 
     void encryptsThroughTheWindow() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("cab"));
         field("Normal_str")->setText(QStringLiteral("ABC DEFGHI"));
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(field("Shifr_str")->text(), QStringLiteral("EHBFICDGA"));
         QCOMPARE(grid()->cells().columnCount(), 4);
         QCOMPARE(grid()->cells().rowCount(), 4);
@@ -415,12 +425,13 @@ private slots:
         // With the key gone but the sliders untouched the grid keeps its key column and row.
         key("encode_key")->clear();
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(field("Shifr_str")->text(), QStringLiteral("ADGBEHCFI"));
         QCOMPARE(grid()->cells().columnCount(), 4);
     }
 
     void runReadsItsInputsOnceAndLocksTheirControls() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("ba"));
         const QString source = QStringLiteral("ПЕРЕСТАНОВКА");
         field("Normal_str")->setText(source);
@@ -439,12 +450,14 @@ private slots:
             key("encode_key")->setText(QStringLiteral("xy"));
             slider("matrix_x")->setValue(5);
         };
-        Padding::seed(3);
+        form->seedPadding(3);
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(locked.size(), 4);
         QCOMPARE(live.size(), 4);
-        Padding::seed(3);
-        QCOMPARE(field("Shifr_str")->text(), closedFormEncryption(source, 2, QStringLiteral("ba")));
+        Padding padding(3);
+        QCOMPARE(field("Shifr_str")->text(),
+                 closedFormEncryption(source, 2, QStringLiteral("ba"), padding));
         // The sliders were locked by the key before the run and stay so; the key fields are back.
         QVERIFY(!slider("matrix_x")->isEnabled());
         QVERIFY(key("encode_key")->isEnabled() && key("decode_key")->isEnabled());
@@ -453,11 +466,12 @@ private slots:
     // Pausing and resuming a run changes nothing but its duration: the same output, the same
     // pauses, and never a second run.
     void pauseAndResumeKeepTheRunAsItWas() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("cab"));
         field("Normal_str")->setText(QStringLiteral("ПЕРЕСТАНОВКА СТОЛБЦОВ"));
-        Padding::seed(9);
+        form->seedPadding(9);
         button("Button1")->click();
+        finishRun(form->player());
         const QString output = field("Shifr_str")->text();
         const QVector<int> pauses = recorder.pauses;
 
@@ -469,8 +483,9 @@ private slots:
                     later([&] { button("Button1")->click(); }); // resume, while paused
                 });
         };
-        Padding::seed(9);
+        form->seedPadding(9);
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(field("Shifr_str")->text(), output);
         QCOMPARE(recorder.pauses, pauses);
     }
@@ -492,7 +507,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, other);
         QFETCH(QString, name);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJ"));
         field("Shifr_str")->setText(QStringLiteral("ABCDEFGHIJ"));
         slider("matrix_x")->setValue(2);
@@ -518,6 +533,7 @@ private slots:
             }
         };
         running->click();
+        finishRun(form->player());
         look();
         const QString title = QStringLiteral("Тарвелин — ") + name;
         QCOMPARE(seen, (QStringList{"Пауза | Стоп | " + title + ", блок 2 из 3",
@@ -550,12 +566,13 @@ private slots:
     void stopEndsTheRunCleanly() {
         QFETCH(int, at);
         QFETCH(QString, how);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("cab"));
         const QString source = QStringLiteral("ПЕРЕСТАНОВКА СТОЛБЦОВ");
         field("Normal_str")->setText(source);
-        Padding::seed(4);
+        form->seedPadding(4);
         button("Button1")->click();
+        finishRun(form->player());
         const QString whole = field("Shifr_str")->text();
         QCOMPARE(whole.size(), 27);
 
@@ -580,8 +597,9 @@ private slots:
             else
                 later(stop);
         };
-        Padding::seed(4);
+        form->seedPadding(4);
         button("Button1")->click();
+        finishRun(form->player());
 
         QCOMPARE(recorder.pauses.size(), at);
         const QString kept = field("Shifr_str")->text();
@@ -589,8 +607,8 @@ private slots:
         if (at == 30)
             QCOMPARE(kept, whole.left(9));
         QVERIFY(RunBoard::isEmpty(*grid()));
-        QVERIFY(!Run::inProgress());
-        QVERIFY(!key_mode);
+        QVERIFY(!form->player().isRunning());
+        QVERIFY(!form->player().isRunning());
         QVERIFY(!slider("matrix_x")->isEnabled()); // locked by the key, as before the run
         QVERIFY(key("encode_key")->isEnabled() && key("decode_key")->isEnabled());
         QCOMPARE(field("Normal_str")->text(), source);
@@ -598,16 +616,22 @@ private slots:
         QCOMPARE(button("Button2")->text(), QStringLiteral("Расшифровать"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвелин"));
 
-        // At rest Esc does nothing, and the next run is whole.
+        // At rest Esc does nothing, and the next run, started later than a double click would
+        // come, is whole.
         QTest::keyClick(field("Normal_str"), Qt::Key_Escape);
         recorder.onPause = nullptr;
-        Padding::seed(4);
+        form->seedPadding(4);
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::styleHints()->setMouseDoubleClickInterval(0);
+        const auto restore = qScopeGuard(
+            [interval] { QApplication::styleHints()->setMouseDoubleClickInterval(interval); });
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(field("Shifr_str")->text(), whole);
     }
 
     void speedChangeTakesEffectAtTheNextPause() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("ABCDEF"));
         recorder.onPause = [&](int) {
             if (recorder.pauses.size() == 3)
@@ -615,6 +639,7 @@ private slots:
                                    [this] { slider("Animation_speed_value")->setValue(60); });
         };
         button("Button1")->click();
+        finishRun(form->player());
         QCOMPARE(recorder.pauses.mid(0, 4), (QVector<int>{24, 24, 24, 4}));
         QCOMPARE(recorder.pauses.back(), 4);
     }
@@ -630,7 +655,7 @@ private slots:
     void closingDuringARunEndsTheProgramCleanly() {
         QFETCH(bool, byFrame);
         QFETCH(bool, paused);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
         typeKey("encode_key", QStringLiteral("dcba"));
         const auto close = [&] {
@@ -659,8 +684,8 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(recorder.pauses.size(), 5);
         QVERIFY(!form->isVisible());
-        QVERIFY(!Run::inProgress());
-        QVERIFY(!key_mode);
+        QVERIFY(!form->player().isRunning());
+        QVERIFY(!form->player().isRunning());
     }
 
     // A selection over the marks of a cryptogram, made with the keyboard or the mouse, leaves
@@ -672,13 +697,14 @@ private slots:
     }
     void selectingTheCryptogramKeepsItsMarks() {
         QFETCH(bool, byMouse);
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         field("Normal_str")->setFocus();
         QTest::keyClicks(field("Normal_str"), QStringLiteral("ab"));
         QTest::keyClick(field("Normal_str"), Qt::Key_Return);
         slider("matrix_x")->setValue(2);
         slider("matrix_y")->setValue(2);
         button("Button1")->click();
+        finishRun(form->player());
         CodeUnitEdit *cryptogram = field("Shifr_str");
         QCOMPARE(cryptogram->text(), QStringLiteral("a\rb\n"));
 
@@ -696,6 +722,7 @@ private slots:
         cryptogram->copy();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\rb\n"));
         button("Button2")->click();
+        finishRun(form->player());
         QCOMPARE(field("Normal_str")->text(), QStringLiteral("ab\r\n"));
     }
 
@@ -703,7 +730,7 @@ private slots:
     // writes it: each edit lands where it was made, the run's output keeps following at the end,
     // and what the field shows and copies is what it keeps.
     void editingTheOutputDuringARunKeepsItExact() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         const QString source = QStringLiteral("ab\r\ncd") + QChar(0xd800) +
                                QStringLiteral("e\r\nfgh\rij\nkl") + QChar(0xdc00) +
                                QStringLiteral("x\r\n\r\n");
@@ -732,45 +759,49 @@ private slots:
                 break;
             }
         };
-        Padding::seed(5);
+        form->seedPadding(5);
         button("Button1")->click();
-        Padding::seed(5);
-        const QString output = closedFormEncryption(source, 8, QString());
+        finishRun(form->player());
+        Padding padding(5);
+        const QString output = closedFormEncryption(source, 8, QString(), padding);
         const QString edited = QStringLiteral("<>") + output.left(6) + typed + output.mid(6);
         QCOMPARE(cryptogram->text(), edited);
         QCOMPARE(copiedWhole(cryptogram), edited);
 
         button("Button2")->click();
+        finishRun(form->player());
         QCOMPARE(copiedWhole(field("Normal_str")), field("Normal_str")->text());
         QVERIFY(field("Normal_str")->text().contains(QChar(0xd800)));
     }
 
     void textComesBackThroughTheFields() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         const QString text = QStringLiteral("Съешь же ещё этих\r\nмягких булок");
         field("Normal_str")->setText(text);
         key("encode_key")->setFocus();
         QTest::keyClicks(key("encode_key"), QStringLiteral("key"));
         button("Button1")->click();
+        finishRun(form->player());
         key("decode_key")->setFocus();
         QTest::keyClicks(key("decode_key"), QStringLiteral("key"));
         button("Button2")->click();
+        finishRun(form->player());
         checkRoundTrip(text, field("Normal_str")->text(), 9);
         QCOMPARE(grid()->cells().columnCount(), 4);
-        QVERIFY(!key_mode);
+        QVERIFY(!form->player().isRunning());
     }
 
     void emptyCryptogramIsRefused() {
-        PauseRecorder recorder;
+        PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("keep"));
         key("decode_key")->setText(QStringLiteral("ab"));
         MessageCatcher catcher;
         button("Button2")->click();
-        QCOMPARE(catcher.text,
-                 QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
+        QTRY_COMPARE(catcher.text,
+                     QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
         QCOMPARE(field("Normal_str")->text(), QStringLiteral("keep"));
         QCOMPARE(grid()->cells().columnCount(), 8);
-        QVERIFY(!key_mode);
+        QVERIFY(!form->player().isRunning());
         QVERIFY(recorder.pauses.isEmpty());
     }
     void creditBannerOpensTheMakersPage() {

@@ -1,6 +1,6 @@
 #include "RunControls.h"
 
-#include "engine/RunState.h"
+#include "player/Player.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -11,9 +11,15 @@ const QString kResume = QStringLiteral("Продолжить");
 const QString kStop = QStringLiteral("Стоп");
 } // namespace
 
-RunControls::RunControls(QWidget *window, QPushButton *encrypt, QPushButton *decrypt)
-    : m_window(window), m_encrypt(encrypt), m_decrypt(decrypt), m_restTitle(window->windowTitle()),
-      m_encryptCaption(encrypt->text()), m_decryptCaption(decrypt->text()) {}
+RunControls::RunControls(QWidget *window, QPushButton *encrypt, QPushButton *decrypt,
+                         Player &player)
+    : m_window(window), m_encrypt(encrypt), m_decrypt(decrypt), m_player(player),
+      m_restTitle(window->windowTitle()), m_encryptCaption(encrypt->text()),
+      m_decryptCaption(decrypt->text()) {
+    QObject::connect(&m_player, &Player::pausedChanged, window, [this] { showPaused(); });
+    QObject::connect(&m_player, &Player::blockStarted, window,
+                     [this](int block, int blocks) { blockStarted(block, blocks); });
+}
 
 void RunControls::started(QPushButton *button, const QString &command) {
     m_running = button;
@@ -39,27 +45,30 @@ void RunControls::blockStarted(int block, int blocks) {
 }
 
 void RunControls::pressed(QPushButton *button) {
-    if (button == m_running)
-        setPaused(!Run::paused());
-    else
+    if (button != m_running)
         stop();
-}
-
-void RunControls::setPaused(bool paused) {
-    Run::setPaused(paused);
-    m_running->setText(paused ? kResume : kPause);
-    showTitle();
+    else if (m_player.isPaused())
+        m_player.resume();
+    else
+        m_player.pause();
 }
 
 void RunControls::stop() {
-    Run::abort();
+    m_player.stop();
+}
+
+void RunControls::showPaused() {
+    if (!m_running)
+        return;
+    m_running->setText(m_player.isPaused() ? kResume : kPause);
+    showTitle();
 }
 
 void RunControls::showTitle() {
     QString title = m_restTitle + QStringLiteral(" — ") + m_command;
     if (m_block > 0)
         title += QStringLiteral(", блок %1 из %2").arg(m_block).arg(m_blocks);
-    if (Run::paused())
+    if (m_player.isPaused())
         title += QStringLiteral(", пауза");
     m_window->setWindowTitle(title);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Player;
 class QPushButton;
 class QWidget;
 
@@ -13,7 +14,7 @@ class QWidget;
 class RunControls {
 public:
     // The window and the buttons have their texts at rest already.
-    RunControls(QWidget *window, QPushButton *encrypt, QPushButton *decrypt);
+    RunControls(QWidget *window, QPushButton *encrypt, QPushButton *decrypt, Player &player);
 
     // A run of `command` ("шифрование", "расшифрование") starts from `button`, or ends.
     void started(QPushButton *button, const QString &command);
@@ -25,12 +26,13 @@ public:
     void stop();
 
 private:
-    void setPaused(bool paused);
+    void showPaused();
     void showTitle();
 
     QWidget *m_window;
     QPushButton *m_encrypt;
     QPushButton *m_decrypt;
+    Player &m_player;
     QString m_restTitle;
     QString m_encryptCaption;
     QString m_decryptCaption;

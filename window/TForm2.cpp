@@ -2,19 +2,20 @@
 
 #include "Banner.h"
 #include "CodeUnitEdit.h"
-#include "ControlsLock.h"
 #include "Faces.h"
 #include "KeyField.h"
 #include "RunControls.h"
 #include "TrackBar.h"
 
-#include "engine/Decryption.h"
-#include "engine/Encryption.h"
-#include "engine/RunState.h"
-#include "engine/WorkingGrid.h"
+#include "cipher/Padding.h"
+#include "cipher/Script.h"
+#include "cipher/Table.h"
+#include "grid/WorkingGrid.h"
+#include "player/Player.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +47,6 @@ const QString kKeyHint =
     QStringLiteral("Введите любые неповторяющиеся символы, которые упоминались в исходном тексте");
 
 constexpr int kStartSize = 8;
-constexpr int kLayoutGridSize = 10;
 constexpr int kStartSpeed = 55;
 
 template <typename Control, typename... Args>
@@ -64,7 +64,9 @@ void refuseRepeat(const QString &fieldText, QChar &key) {
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize) {
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent), m_anchors(kDesignSize),
+      m_padding(std::make_unique<Padding>(quint32(QDateTime::currentMSecsSinceEpoch()))) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(kTitle);
     setFont(Faces::font(QStringLiteral("Tahoma"), 11));
@@ -96,9 +98,9 @@ void TForm2::buildControls() {
     Label8 = make<QLabel>(this, "Label8", QStringLiteral("Скорость анимации"));
     m_anchors.place(Label8, {344, 69, 99, 13});
 
-    matrix_x = make<TrackBar>(this, "matrix_x", 1, 10, kStartSize, 3, 1);
+    matrix_x = make<TrackBar>(this, "matrix_x", 1, Table::kMaxSide, kStartSize, 3, 1);
     m_anchors.place(matrix_x, {24, 88, 150, 25});
-    matrix_y = make<TrackBar>(this, "matrix_y", 1, 10, kStartSize, 3, 2);
+    matrix_y = make<TrackBar>(this, "matrix_y", 1, Table::kMaxSide, kStartSize, 3, 2);
     m_anchors.place(matrix_y, {180, 88, 150, 25});
     Animation_speed_value = make<TrackBar>(this, "Animation_speed_value", 1, 60, kStartSpeed, 3, 2);
     m_anchors.place(Animation_speed_value, {336, 88, 150, 25});
@@ -117,7 +119,7 @@ void TForm2::buildControls() {
     encode_key = make<KeyField>(this, "encode_key");
     m_anchors.place(encode_key, {128, 177, 369, 21}, A::Left | A::Top | A::Right);
 
-    Setka = make<WorkingGrid>(this, "Setka", kLayoutGridSize, kLayoutGridSize);
+    Setka = make<WorkingGrid>(this, "Setka", Table::kMaxSide, Table::kMaxSide);
     Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
@@ -189,7 +191,10 @@ void TForm2::buildControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(Image_author_copyright, &Banner::clicked, this, &TForm2::Image_author_copyrightClick);
-    m_runControls = std::make_unique<RunControls>(this, Button1, Button2);
+    m_player = new Player(*Setka, this);
+    m_player->setObjectName(QStringLiteral("player"));
+    connect(m_player, &Player::finished, this, &TForm2::runEnded);
+    m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
     encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
@@ -199,7 +204,6 @@ void TForm2::buildControls() {
 void TForm2::FormCreate() {
     Image_author_copyright->draw(kCreditLine, kCreditColour);
     Image_program_version->draw(kVersionLine, kVersionColour);
-    key_mode = false;
     Setka->cells().setColumnCount(matrix_x->value());
     Setka->cells().setRowCount(matrix_y->value());
     Animation_speed_value->setValue(kStartSpeed);
@@ -216,10 +220,9 @@ void TForm2::resizeEvent(QResizeEvent *event) {
     m_anchors.apply(size());
 }
 
-// Closing the window ends the program as "Выход" does; a run in progress stops at its next
-// step, before the window goes away.
+// Closing the window ends the program as "Выход" does; a run in progress stops first.
 void TForm2::closeEvent(QCloseEvent *event) {
-    Run::abort();
+    m_player->stop();
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }
@@ -227,7 +230,7 @@ void TForm2::closeEvent(QCloseEvent *event) {
 // No control takes Esc for itself, so it reaches the window wherever the focus is: during a run
 // it stops the run.
 void TForm2::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && Run::inProgress())
+    if (event->key() == Qt::Key_Escape && m_player->isRunning())
         m_runControls->stop();
     else
         QWidget::keyPressEvent(event);
@@ -249,7 +252,15 @@ void TForm2::Animation_speed_valueChange() {
     const int position = Animation_speed_value->value();
     Label8->setText(QStringLiteral("Скорость анимации (%1)").arg(position));
     Label8->adjustSize();
-    animation_delay = Animation_speed_value->maximum() - position + 1;
+    m_player->setPauseUnit(Animation_speed_value->maximum() - position + 1);
+}
+
+int TForm2::animationDelay() const {
+    return m_player->pauseUnit();
+}
+
+void TForm2::seedPadding(quint32 seed) {
+    m_padding = std::make_unique<Padding>(seed);
 }
 
 void TForm2::Normal_strChange() {
@@ -295,44 +306,59 @@ void TForm2::Button3Click() {
 
 void TForm2::Button1Click() {
     runCommand({Button1, QStringLiteral("шифрование"), Normal_str, encode_key, Shifr_str,
-                kEmptySource, runEncryption});
+                kEmptySource, Command::Encrypt});
 }
 
 void TForm2::Button2Click() {
     runCommand({Button2, QStringLiteral("расшифрование"), Shifr_str, decode_key, Normal_str,
-                kEmptyCryptogram, runDecryption});
+                kEmptyCryptogram, Command::Decrypt});
 }
 
 // The common road of the two cipher commands. During a run a cipher button controls the run in
-// progress and never starts another. The inputs are read once; the size sliders and the key
+// progress and never starts another; nor does a click that comes as the second of a double
+// click on the button that stopped a run. The inputs are read once; the size sliders and the key
 // fields stay locked until the run ends.
-void TForm2::runCommand(const Command &command) {
-    if (Run::inProgress()) {
+void TForm2::runCommand(const CipherCommand &command) {
+    if (m_player->isRunning()) {
         m_runControls->pressed(command.button);
         return;
     }
-    const RunInput request{command.input->text(), matrix_x->value(), matrix_y->value(),
-                           command.key->text()};
-    if (request.text.isEmpty()) {
+    if (m_sinceStop.isValid() && m_sinceStop.elapsed() < QApplication::doubleClickInterval())
+        return;
+    const QString text = command.input->text();
+    const QString key = command.key->text();
+    const int width = matrix_x->value();
+    const int height = matrix_y->value();
+    if (text.isEmpty()) {
         showError(command.emptyMessage);
         return;
     }
-    if (request.key.size() > request.width || request.key.size() > request.height) {
+    if (key.size() > width || key.size() > height) {
         showError(kKeyTooLong);
         return;
     }
-    const ControlsLock lock({matrix_x, matrix_y, encode_key, decode_key});
-    CodeUnitEdit *output = command.output;
-    output->setText(QString());
+    m_runLock.emplace(std::initializer_list<QWidget *>{matrix_x, matrix_y, encode_key, decode_key});
+    m_runOutput = command.output;
+    m_runOutput->setText(QString());
     m_runControls->started(command.button, command.name);
-    command.run(
-        RunTarget{*Setka, [output](const QString &text) { output->append(text); },
-                  [this](int block, int blocks) { m_runControls->blockStarted(block, blocks); }},
-        request);
+    auto script =
+        std::make_shared<const Script>(command.kind, text, width, height, key, *m_padding);
+    CodeUnitEdit *output = m_runOutput;
+    m_player->start(std::move(script), [output](const QString &piece) { output->append(piece); });
+}
+
+void TForm2::runEnded(bool stopped) {
+    if (stopped)
+        m_sinceStop.start();
+    m_runOutput = nullptr;
+    m_runLock.reset();
     m_runControls->ended();
 }
 
+// The message is modal, and the window's events go on running while it is shown.
 void TForm2::showError(const QString &message) {
-    QMessageBox box(QMessageBox::Critical, kTitle, message, QMessageBox::Ok, this);
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::Critical, kTitle, message, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }

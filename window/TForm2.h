@@ -1,21 +1,26 @@
 #pragma once
 
 #include "Anchors.h"
+#include "ControlsLock.h"
 
+#include "cipher/Step.h"
+
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Banner;
 class CodeUnitEdit;
 class KeyField;
+class Padding;
+class Player;
 class QLabel;
 class QPushButton;
 class RunControls;
 class TrackBar;
 class WorkingGrid;
-struct RunInput;
-struct RunTarget;
 
 // The program's one window: the table's size and the animation speed, the source text and its
 // key, the working grid, the cryptogram and its key, and the three commands.
@@ -42,32 +47,46 @@ public:
     void Animation_speed_valueChange();
     void Image_author_copyrightClick();
 
+    // Milliseconds per pause unit, as the speed slider sets it.
+    int animationDelay() const;
+    // What shows the runs on the grid.
+    Player &player() { return *m_player; }
+    // Makes the filler letters of the runs that follow those of `seed`.
+    void seedPadding(quint32 seed);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    using RunFunction = void (*)(const RunTarget &, const RunInput &);
-
     void buildControls();
     void FormCreate();
     void lockSizesToKey(const KeyField *field);
     // One of the two cipher commands.
-    struct Command {
+    struct CipherCommand {
         QPushButton *button;
         QString name; // as the title names it while it runs
         const CodeUnitEdit *input;
         const KeyField *key;
         CodeUnitEdit *output;
         QString emptyMessage;
-        RunFunction run;
+        ::Command kind;
     };
-    void runCommand(const Command &command);
+    void runCommand(const CipherCommand &command);
+    void runEnded(bool stopped);
     void showError(const QString &message);
 
     Anchors m_anchors;
+    Player *m_player;
+    std::unique_ptr<Padding> m_padding;
     std::unique_ptr<RunControls> m_runControls;
+    // What a run locks, and the field it writes, while it runs.
+    std::optional<ControlsLock> m_runLock;
+    CodeUnitEdit *m_runOutput = nullptr;
+    // Since when the last run was stopped: a click that follows a stop as the second click of a
+    // double click starts nothing.
+    QElapsedTimer m_sinceStop;
 
     TrackBar *matrix_x;
     TrackBar *matrix_y;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Table.h"
+
 #include <QString>
 
 #include <array>
@@ -9,8 +11,10 @@
 // texts again.
 class CellStore {
 public:
-    static constexpr int kColumns = 12; // columns 0..11 can be addressed
-    static constexpr int kRows = 11;    // rows 0..10 can be addressed
+    // Every cell a run addresses: the table, its key column and key row, and one column more
+    // that a clear reaches.
+    static constexpr int kColumns = Table::kMaxSide + 2;
+    static constexpr int kRows = Table::kMaxSide + 1;
 
     CellStore(int columnCount, int rowCount);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellStore.h"
+#include "cipher/CellStore.h"
 
 #include <QAbstractTableModel>
 

@@ -1,0 +1,210 @@
+#include "BlockScript.h"
+
+#include "CellStore.h"
+#include "KeyOrder.h"
+
+namespace {
+
+// The far end of a highlighted line, whatever the table's size: the grid shows no more.
+constexpr int kFarIndex = Table::kMaxSide;
+
+QString characterAt(const QString &text, int index) {
+    return index < text.size() ? QString(text.at(index)) : QString();
+}
+
+// Works a block out on a table of its own and writes down each step: the cells it changes, with
+// what they held before, where it points, what it reads out.
+class Recorder {
+public:
+    explicit Recorder(const BlockInput &input)
+        : m_input(input), m_cells(input.gridColumns, input.gridRows) {}
+
+    Step &begin(Step::Kind kind, int units) {
+        Step step;
+        step.kind = kind;
+        step.block = m_input.block;
+        step.units = units;
+        m_steps.append(step);
+        return m_steps.back();
+    }
+
+    QString cell(int column, int row) const { return m_cells.cell(column, row); }
+
+    void write(int column, int row, const QString &text) {
+        if (!CellStore::contains(column, row))
+            return;
+        const QString before = m_cells.cell(column, row);
+        if (before == text)
+            return;
+        m_cells.setCell(column, row, text);
+        m_steps.back().changes.append({column, row, before, text});
+    }
+
+    void emptyColumn(int column) {
+        for (int row = 0; row < std::min(m_cells.rowCount(), CellStore::kRows); ++row)
+            write(column, row, QString());
+    }
+
+    // Empties the grid's columns 0 to its column count inclusive, one more than it shows, then
+    // the block's table: columns 0..width, and with a key the column after them and column
+    // `height`, where a table higher than wide has the mirrored key cells of a decryption.
+    void startBlock() {
+        begin(Step::BlockStarted, 0);
+        for (int column = 0; column <= m_cells.columnCount(); ++column)
+            emptyColumn(column);
+        clearTable();
+    }
+
+    void finishBlock() {
+        begin(Step::BlockFinished, 0);
+        clearTable();
+    }
+
+    // A cell written or read, pointed at.
+    Step &cellStep(Step::Kind kind, int column, int row) {
+        Step &step = begin(kind, Units::kCell);
+        step.column = column;
+        step.row = row;
+        step.selection = {column, row, column, row};
+        return step;
+    }
+
+    // One reordering pass: for each i whose source line source[i-1] is not i itself, snapshot
+    // line source[i-1]-1 moves into line i-1 along indices 0..width, after a highlight. The
+    // snapshot is taken before the pass, so no move reads a line that the pass has overwritten.
+    // `keyCharacters` names, for each i, the key character that decides the move.
+    void movePass(Line kind, const QVector<int> &source, const QString &keyCharacters) {
+        const int width = m_input.width;
+        const int height = m_input.height;
+        CellStore snapshot(Table::kMaxSide, Table::kMaxSide);
+        for (int column = 0; column <= width; ++column)
+            for (int row = 0; row <= height; ++row)
+                snapshot.setCell(column, row, cell(column, row));
+
+        for (int i = 1; i <= source.size(); ++i) {
+            const int from = source[i - 1] - 1;
+            const int to = i - 1;
+            if (from == to)
+                continue;
+            for (const Step::Kind stepKind : {Step::LineHighlighted, Step::LineMoved}) {
+                Step &step = begin(stepKind, stepKind == Step::LineHighlighted ? Units::kHighlight
+                                                                               : Units::kMove);
+                step.line = kind;
+                (kind == Line::Rows ? step.row : step.column) = to;
+                step.from = from;
+                step.character = characterAt(keyCharacters, to);
+                if (stepKind == Step::LineHighlighted) {
+                    step.selection = kind == Line::Rows ? Selection{0, to, kFarIndex, to}
+                                                        : Selection{to, 0, to, kFarIndex};
+                    continue;
+                }
+                for (int along = 0; along <= width; ++along) {
+                    if (kind == Line::Rows)
+                        write(along, to, snapshot.cell(along, from));
+                    else
+                        write(to, along, snapshot.cell(from, along));
+                }
+            }
+        }
+    }
+
+    QVector<Step> steps() const { return m_steps; }
+
+private:
+    void clearTable() {
+        const bool keyed = !m_input.key.isEmpty();
+        const int last = keyed ? m_input.width + 1 : m_input.width;
+        for (int column = 0; column <= last; ++column)
+            emptyColumn(column);
+        if (keyed)
+            emptyColumn(m_input.height);
+    }
+
+    const BlockInput &m_input;
+    CellStore m_cells;
+    QVector<Step> m_steps;
+};
+
+} // namespace
+
+QVector<Step> Encrypt_Block(const BlockInput &input) {
+    Recorder table(input);
+    const QString &key = input.key;
+    table.startBlock();
+
+    int p = 0;
+    for (int row = 0; row < input.height; ++row) {
+        for (int column = 0; column < input.width; ++column) {
+            Step &step = table.cellStep(Step::CellWritten, column, row);
+            step.character = characterAt(input.text, p);
+            step.padding = p >= input.textLength;
+            table.write(column, row, step.character);
+            ++p;
+        }
+        if (!key.isEmpty() && row < key.size()) {
+            Step &step = table.begin(Step::KeyCellsWritten, 0);
+            step.row = row;
+            step.character = characterAt(key, row);
+            table.write(input.width, row, step.character);
+            table.write(row, input.height, step.character);
+        }
+    }
+
+    if (!key.isEmpty()) {
+        const QVector<int> order = keyOrder(key);
+        const QString sorted = Sort_Key(key);
+        table.movePass(Line::Columns, order, sorted);
+        table.movePass(Line::Rows, order, sorted);
+    }
+
+    for (int column = 0; column < input.width; ++column) {
+        for (int row = 0; row < input.height; ++row) {
+            Step &step = table.cellStep(Step::CellRead, column, row);
+            step.character = table.cell(column, row);
+            step.output = step.character;
+            table.write(column, row, QString());
+        }
+    }
+    table.finishBlock();
+    return table.steps();
+}
+
+QVector<Step> Decrypt_Block(const BlockInput &input) {
+    Recorder table(input);
+    const QString &key = input.key;
+    const QString sortedKey = Sort_Key(key);
+    table.startBlock();
+
+    int p = 0;
+    for (int column = 0; column < input.width; ++column) {
+        for (int row = 0; row < input.height; ++row) {
+            Step &step = table.cellStep(Step::CellWritten, column, row);
+            step.character = characterAt(input.text, p);
+            table.write(column, row, step.character);
+            ++p;
+        }
+        if (!key.isEmpty() && column < sortedKey.size()) {
+            Step &step = table.begin(Step::KeyCellsWritten, 0);
+            step.column = column;
+            step.character = characterAt(sortedKey, column);
+            table.write(column, input.height, step.character);
+            table.write(input.height, column, table.cell(column, input.height));
+        }
+    }
+
+    if (!key.isEmpty()) {
+        const QVector<int> rank = keyRank(key);
+        table.movePass(Line::Rows, rank, key);
+        table.movePass(Line::Columns, rank, key);
+    }
+
+    for (int row = 0; row < input.height; ++row) {
+        for (int column = 0; column < input.width; ++column) {
+            Step &step = table.cellStep(Step::CellRead, column, row);
+            step.character = table.cell(column, row);
+            step.output = step.character;
+        }
+    }
+    table.finishBlock();
+    return table.steps();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Step.h"
+
+// One block of a run, as its steps are worked out: the block's characters (for an encryption,
+// its filler letters included), the table it goes into and the key. The grid's counts bound how
+// far its clears reach, as they do on the window.
+struct BlockInput {
+    int block = 0;
+    QString text;
+    int textLength = 0; // characters of the text before the filler letters
+    int width = 1;
+    int height = 1;
+    QString key;
+    int gridColumns = 1;
+    int gridRows = 1;
+};
+
+// Encrypts one block on a table that starts empty: writes it row by row with the key beside
+// and below the table when there is a key, puts the columns and then the rows into key order,
+// and reads the cells out column by column, emptying each.
+QVector<Step> Encrypt_Block(const BlockInput &input);
+
+// Decrypts one block on a table that starts empty: writes it column by column (empty cells past
+// its end) with the sorted key below and beside the table when there is a key, puts the rows and
+// then the columns back into key order, and reads the cells out row by row.
+QVector<Step> Decrypt_Block(const BlockInput &input);

@@ -1,0 +1,70 @@
+#include "Script.h"
+
+#include "BlockScript.h"
+#include "Padding.h"
+#include "PlainCipher.h"
+#include "Table.h"
+
+#include <QSet>
+
+Script::Problem Script::check(const QString &text, int width, int height, const QString &key) {
+    if (text.isEmpty())
+        return Problem::EmptyText;
+    if (width < 1 || width > Table::kMaxSide || height < 1 || height > Table::kMaxSide)
+        return Problem::SideOutOfRange;
+    if (key.size() > width || key.size() > height)
+        return Problem::KeyLongerThanSide;
+    if (QSet<QChar>(key.begin(), key.end()).size() != key.size())
+        return Problem::RepeatedKeyCharacter;
+    return Problem::None;
+}
+
+Script::Script(Command command, const QString &text, int width, int height, const QString &key,
+               Padding &padding)
+    : m_command(command),
+      m_text(command == Command::Encrypt ? QString(text).remove(QLatin1Char(' ')) : text),
+      m_width(width), m_height(height), m_key(key),
+      m_blocks(int((m_text.size() + blockSize() - 1) / blockSize())) {
+    if (command == Command::Encrypt) {
+        const qsizetype missing = qsizetype(m_blocks) * blockSize() - m_text.size();
+        for (qsizetype i = 0; i < missing; ++i)
+            m_padding += padding.letter();
+    }
+}
+
+QString Script::blockText(int block) const {
+    const QString text = m_text.mid(qsizetype(block) * blockSize(), blockSize());
+    return block == m_blocks - 1 ? text + m_padding : text;
+}
+
+QVector<Step> Script::steps(int block) const {
+    BlockInput input;
+    input.block = block;
+    input.text = blockText(block);
+    input.textLength = int(input.text.size() - (block == m_blocks - 1 ? m_padding.size() : 0));
+    input.width = m_width;
+    input.height = m_height;
+    input.key = m_key;
+    input.gridColumns = gridColumns();
+    input.gridRows = gridRows();
+    return m_command == Command::Encrypt ? Encrypt_Block(input) : Decrypt_Block(input);
+}
+
+QString Script::result() const {
+    // The permutation holds for the keys a run accepts; any other key gets what its steps read.
+    const bool plain = check(QStringLiteral("x"), m_width, m_height, m_key) == Problem::None;
+    QString out;
+    out.reserve(qsizetype(m_blocks) * blockSize());
+    for (int block = 0; block < m_blocks; ++block) {
+        const QString text = blockText(block);
+        if (!plain) {
+            for (const Step &step : steps(block))
+                out += step.output;
+        } else if (m_command == Command::Encrypt) {
+            out += PlainCipher::encryptBlock(text, m_width, m_height, m_key);
+        } else {
+            out += PlainCipher::decryptBlock(text, m_width, m_height, m_key);
+        }
+    }
+    return out;
+}

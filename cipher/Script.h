@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Step.h"
+
+#include <QString>
+#include <QVector>
+
+class Padding;
+
+// A whole run of one command: the text cut into blocks of width × height characters, each
+// block's steps, and the result. The steps of a block are worked out when asked for, so a long
+// text costs nothing until its blocks are shown; the filler letters of an encryption are drawn
+// once, when the script is made, so every look at a block shows the same ones.
+class Script {
+public:
+    // What keeps a request from being run.
+    enum class Problem {
+        None,
+        EmptyText,            // nothing to work on
+        SideOutOfRange,       // a width or height outside 1..10
+        KeyLongerThanSide,    // more key characters than columns or rows
+        RepeatedKeyCharacter, // a code unit that stands twice in the key
+    };
+    static Problem check(const QString &text, int width, int height, const QString &key);
+
+    // An encryption removes the text's spaces and fills the last block up with letters drawn
+    // from `padding`; a decryption takes its text as it is and draws nothing.
+    Script(Command command, const QString &text, int width, int height, const QString &key,
+           Padding &padding);
+
+    Command command() const { return m_command; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    QString key() const { return m_key; }
+    bool keyed() const { return !m_key.isEmpty(); }
+    // The grid's column and row counts during the run: one more each with a key.
+    int gridColumns() const { return keyed() ? m_width + 1 : m_width; }
+    int gridRows() const { return keyed() ? m_height + 1 : m_height; }
+
+    int blockCount() const { return m_blocks; }
+    // The characters of a block as they go into the table, filler letters included.
+    QString blockText(int block) const;
+    QVector<Step> steps(int block) const;
+
+    // Everything the run reads out, in order.
+    QString result() const;
+
+private:
+    int blockSize() const { return m_width * m_height; }
+
+    Command m_command;
+    QString m_text;
+    QString m_padding;
+    int m_width;
+    int m_height;
+    QString m_key;
+    int m_blocks;
+};

@@ -1,0 +1,235 @@
+// The cipher as plain code, with no window: results, the steps of a run, and the filler letters.
+#include "CipherOracle.h"
+#include "RandomText.h"
+
+#include "cipher/CellStore.h"
+#include "cipher/Padding.h"
+#include "cipher/Script.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+Script makeScript(Command command, const QString &text, int width, int height, const QString &key,
+                  quint32 seed = 0) {
+    Padding padding(seed);
+    return Script(command, text, width, height, key, padding);
+}
+
+// Everything the steps read out, block by block.
+QString readOut(const Script &script) {
+    QString out;
+    for (int block = 0; block < script.blockCount(); ++block)
+        for (const Step &step : script.steps(block))
+            out += step.output;
+    return out;
+}
+
+} // namespace
+
+class CipherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void results_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("rows in, columns out") << true << "AB C DEF" << 3 << 2 << ""
+                                              << "ADBECF";
+        // k2 < k3 < k1: every column and every row moves.
+        QTest::newRow("key") << true << "ABCDEFGHI" << 3 << 3 << "cab"
+                             << "EHBFICDGA";
+        QTest::newRow("decryption with the key") << false << "EHBFICDGA" << 3 << 3 << "cab"
+                                                 << "ABCDEFGHI";
+        QTest::newRow("short cryptogram") << false << "ADB" << 3 << 2 << ""
+                                          << "ABD";
+        QTest::newRow("one cell a block") << true << "а б\r\nв" << 1 << 1 << ""
+                                          << "аб\r\nв";
+        QTest::newRow("width 10, height 1") << true << "0123456789" << 10 << 1 << "9"
+                                            << "0123456789";
+        QTest::newRow("width 1, height 10") << true << "0123456789" << 1 << 10 << ""
+                                            << "0123456789";
+        // A column moves down to row `width` only: in a table 2 wide and 4 high row 3 stays.
+        QTest::newRow("higher than wide") << true << "ABCDEFGH" << 2 << 4 << "ba"
+                                          << "DBFGCAEH";
+        QTest::newRow("exact code units")
+            << true << QStringLiteral("\r") + QChar(0xd800) + QChar(0) + QStringLiteral("\n") << 2
+            << 2 << "" << QStringLiteral("\r") + QChar(0) + QChar(0xd800) + QStringLiteral("\n");
+    }
+    void results() {
+        QFETCH(bool, encrypt);
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, key);
+        QFETCH(QString, result);
+        const Script script =
+            makeScript(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key);
+        QCOMPARE(script.result(), result);
+        QCOMPARE(readOut(script), result);
+    }
+
+    // The steps of a keyed block, in order, with their pauses, where they point and what they
+    // write beside and below the table.
+    void keyedBlockSteps() {
+        const Script script =
+            makeScript(Command::Encrypt, QStringLiteral("ABCDEFGHI"), 3, 3, QStringLiteral("cab"));
+        QCOMPARE(script.blockCount(), 1);
+        QCOMPARE(script.gridColumns(), 4);
+        QStringList kinds;
+        QVector<int> pauses;
+        QStringList lines;
+        QStringList keyCells;
+        for (const Step &step : script.steps(0)) {
+            kinds << QString::number(step.kind);
+            if (step.units > 0)
+                pauses << step.units;
+            if (step.kind == Step::LineHighlighted)
+                lines << QStringLiteral("%1 %2 from %3 under %4")
+                             .arg(step.line == Line::Rows ? "rows" : "cols")
+                             .arg(step.line == Line::Rows ? step.row : step.column)
+                             .arg(step.from)
+                             .arg(step.character);
+            if (step.kind == Step::KeyCellsWritten)
+                for (const CellChange &change : step.changes)
+                    keyCells << QStringLiteral("%1,%2=%3")
+                                    .arg(change.column)
+                                    .arg(change.row)
+                                    .arg(change.after);
+        }
+        QVector<int> expected(9, Units::kCell);
+        for (int move = 0; move < 6; ++move)
+            expected << Units::kHighlight << Units::kMove;
+        expected << QVector<int>(9, Units::kCell);
+        QCOMPARE(pauses, expected);
+        QCOMPARE(kinds.first(), QString::number(Step::BlockStarted));
+        QCOMPARE(kinds.last(), QString::number(Step::BlockFinished));
+        QCOMPARE(kinds.count(QString::number(Step::KeyCellsWritten)), 3);
+        QCOMPARE(lines, (QStringList{"cols 0 from 1 under a", "cols 1 from 2 under b",
+                                     "cols 2 from 0 under c", "rows 0 from 1 under a",
+                                     "rows 1 from 2 under b", "rows 2 from 0 under c"}));
+        QCOMPARE(keyCells, (QStringList{"3,0=c", "0,3=c", "3,1=a", "1,3=a", "3,2=b", "2,3=b"}));
+    }
+
+    // A key in ascending order moves nothing; without a key there are no key cells.
+    void stepsWithoutMoves_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("keyCellSteps");
+        QTest::newRow("ascending key") << "АБВГ" << 4;
+        QTest::newRow("no key") << "" << 0;
+    }
+    void stepsWithoutMoves() {
+        QFETCH(QString, key);
+        QFETCH(int, keyCellSteps);
+        const Script script =
+            makeScript(Command::Encrypt, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4, key);
+        int moves = 0, keyCells = 0;
+        for (const Step &step : script.steps(0)) {
+            moves += step.kind == Step::LineHighlighted || step.kind == Step::LineMoved;
+            keyCells += step.kind == Step::KeyCellsWritten;
+        }
+        QCOMPARE(moves, 0);
+        QCOMPARE(keyCells, keyCellSteps);
+        QCOMPARE(script.result(),
+                 makeScript(Command::Encrypt, QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!"), 4, 4, QString())
+                     .result());
+    }
+
+    // Only the last block is filled up, from the alphabet's first 26 letters, the same letters
+    // for the same seed, and its steps say which letters are filler.
+    void lastBlockIsPadded() {
+        const Script script =
+            makeScript(Command::Encrypt, QStringLiteral("ABCDEFGHIJ"), 2, 2, QString(), 7);
+        QCOMPARE(script.blockCount(), 3);
+        QCOMPARE(script.blockText(1), QStringLiteral("EFGH"));
+        const QString last = script.blockText(2);
+        QCOMPARE(last.left(2), QStringLiteral("IJ"));
+        const QString allowed = Padding::alphabet().left(26);
+        QVERIFY(allowed.contains(last.at(2)) && allowed.contains(last.at(3)));
+        QCOMPARE(
+            makeScript(Command::Encrypt, QStringLiteral("ABCDEFGHIJ"), 2, 2, QString(), 7).result(),
+            script.result());
+        Padding padding(7);
+        QCOMPARE(script.result(),
+                 closedFormEncryption(QStringLiteral("ABCDEFGHIJ"), 2, QString(), padding));
+        QStringList filler;
+        for (const Step &step : script.steps(2))
+            if (step.kind == Step::CellWritten && step.padding)
+                filler << step.character;
+        QCOMPARE(filler, (QStringList{last.mid(2, 1), last.mid(3, 1)}));
+        QCOMPARE(makeScript(Command::Encrypt, QStringLiteral("   "), 3, 3, QString()).blockCount(),
+                 0);
+    }
+
+    void requestsThatCannotRun_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("fine") << "a" << 10 << 1 << "z" << int(Script::Problem::None);
+        QTest::newRow("empty") << "" << 3 << 3 << "" << int(Script::Problem::EmptyText);
+        QTest::newRow("width 0") << "a" << 0 << 3 << "" << int(Script::Problem::SideOutOfRange);
+        QTest::newRow("height 11") << "a" << 3 << 11 << "" << int(Script::Problem::SideOutOfRange);
+        QTest::newRow("key longer than the height")
+            << "a" << 4 << 2 << "abc" << int(Script::Problem::KeyLongerThanSide);
+        QTest::newRow("repeat") << "a" << 4 << 4 << "aba"
+                                << int(Script::Problem::RepeatedKeyCharacter);
+        QTest::newRow("other case is no repeat")
+            << "a" << 2 << 2 << "aA" << int(Script::Problem::None);
+    }
+    void requestsThatCannotRun() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, key);
+        QFETCH(int, problem);
+        QCOMPARE(int(Script::check(text, width, height, key)), problem);
+    }
+
+    // Over many seeded cases of every size: what the steps read out is the plain cipher's result;
+    // every change starts from what the cell holds, so the steps can be taken back; each block
+    // leaves its table empty; and the decryption gives the text back.
+    void stepsAgreeWithThePlainCipher() {
+        QRandomGenerator random(20261215);
+        for (int sample = 0; sample < 400; ++sample) {
+            const int width = random.bounded(1, 11);
+            const int height = random.bounded(1, 11);
+            const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
+            const QString text = randomText(random, random.bounded(1, 3 * width * height + 2));
+            const quint32 seed = random.generate();
+            const Script encryption = makeScript(Command::Encrypt, text, width, height, key, seed);
+            const QString cryptogram = encryption.result();
+            // A cryptogram cut short gives empty cells past its end.
+            const QString shortened = cryptogram.left(cryptogram.size() - random.bounded(width));
+            const Script decryption = makeScript(Command::Decrypt, shortened, width, height, key);
+            for (const Script *script : {&encryption, &decryption}) {
+                QCOMPARE(readOut(*script), script->result());
+                for (int block = 0; block < script->blockCount(); ++block) {
+                    CellStore cells(script->gridColumns(), script->gridRows());
+                    for (const Step &step : script->steps(block)) {
+                        for (const CellChange &change : step.changes) {
+                            QCOMPARE(cells.cell(change.column, change.row), change.before);
+                            cells.setCell(change.column, change.row, change.after);
+                        }
+                    }
+                    for (int column = 0; column < CellStore::kColumns; ++column)
+                        for (int row = 0; row < CellStore::kRows; ++row)
+                            QCOMPARE(cells.cell(column, row), QString());
+                }
+            }
+            if (shortened.size() == cryptogram.size())
+                checkRoundTrip(text, decryption.result(), width * height);
+            if (QTest::currentTestFailed())
+                qFatal("sample %d: %dx%d key '%s'", sample, width, height, qPrintable(key));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(CipherTest)
+#include "tst_cipher.moc"
