@@ -1,15 +1,17 @@
 // Figures of speed, each a ratio of two measurements taken side by side in one run.
-#include "engine/Pacing.h"
-#include "engine/RunState.h"
-#include "engine/WorkingGrid.h"
+#include "grid/WorkingGrid.h"
+#include "player/Player.h"
+#include "player/TimerClock.h"
 #include "window/CodeUnitEdit.h"
 #include "window/KeyField.h"
 #include "window/TForm2.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -61,22 +63,43 @@ std::unique_ptr<TForm2> windowFor(int side, int speed, const QString &key, const
     return form;
 }
 
+// Lets the events run until the window's run has ended.
+void finishRun(TForm2 &form) {
+    if (!form.player().isRunning())
+        return;
+    QEventLoop loop;
+    QObject::connect(&form.player(), &Player::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The window's own clock, adding up the pauses it is asked for.
+class CountingClock : public StepClock {
+public:
+    void wait(int milliseconds, std::function<void()> done) override {
+        asked += milliseconds;
+        m_clock.wait(milliseconds, std::move(done));
+    }
+    void cancel() override { m_clock.cancel(); }
+    qint64 asked = 0;
+
+private:
+    TimerClock m_clock;
+};
+
 // Wall time of a keyed run at pause unit 1 over the sum of the pauses it asked for.
 double pacingOverhead() {
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QChar(u"абвгдежзийклмнопрстуфхцчшщ"[i % 26]);
     const auto form = windowFor(10, 60, QStringLiteral("1234567890"), text);
-    qint64 asked = 0;
-    Pacing::setPause([&](int milliseconds) {
-        asked += milliseconds;
-        Pacing::sleepRestOfStep(milliseconds);
-    });
+    CountingClock clock;
+    form->player().setClock(&clock);
     QElapsedTimer wall;
     wall.start();
     control<QPushButton>(*form, "Button1")->click();
-    const double ratio = double(wall.nsecsElapsed()) / 1e6 / double(asked);
-    Pacing::setPause({});
+    finishRun(*form);
+    const double ratio = double(wall.nsecsElapsed()) / 1e6 / double(clock.asked);
+    form->player().setClock(nullptr);
     return ratio;
 }
 
@@ -85,7 +108,6 @@ double pacingOverhead() {
 double outputGrowth() {
     const auto form = openWindow();
     auto *grid = control<WorkingGrid>(*form, "Setka");
-    Pacing::setPause([](int) {});
     const auto meanStep = [&](CodeUnitEdit *field) {
         constexpr int kSteps = 200;
         QElapsedTimer clock;
@@ -93,7 +115,8 @@ double outputGrowth() {
         for (int i = 0; i < kSteps; ++i) {
             field->append(QStringLiteral("ж"));
             grid->Select_Cell(i % 8, i / 8 % 8);
-            Pacing::step(*grid, Pacing::kCellStep);
+            grid->viewport()->repaint();
+            QCoreApplication::processEvents();
         }
         return double(clock.nsecsElapsed()) / kSteps;
     };
@@ -105,8 +128,37 @@ double outputGrowth() {
         field->setText(QString(20000, QChar(0x0436)));
         ratios.push_back(meanStep(field) / empty);
     }
-    Pacing::setPause({});
     return median(ratios);
+}
+
+// How long an event waits to be handled, posted at random moments of a keyed 10 × 10 run at the
+// slowest speed: the 90th percentile and the worst, in milliseconds.
+std::pair<double, double> eventLatency() {
+    const auto form = windowFor(10, 1, QStringLiteral("1234567890"), QString(100, QChar(0x0436)));
+    control<QPushButton>(*form, "Button1")->click();
+    QRandomGenerator random(17);
+    std::vector<double> waits;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    std::function<void()> postOne = [&] {
+        const qint64 posted = clock.nsecsElapsed();
+        QMetaObject::invokeMethod(
+            form.get(),
+            [&, posted] {
+                waits.push_back(double(clock.nsecsElapsed() - posted) / 1e6);
+                if (waits.size() == 120)
+                    loop.quit();
+                else
+                    QTimer::singleShot(random.bounded(10, 90), form.get(), postOne);
+            },
+            Qt::QueuedConnection);
+    };
+    QTimer::singleShot(50, form.get(), postOne);
+    loop.exec();
+    control<QPushButton>(*form, "Button2")->click(); // stops the run
+    std::sort(waits.begin(), waits.end());
+    return {waits[waits.size() * 9 / 10], waits.back()};
 }
 
 // Processor time over wall time during a run at pause unit 60.
@@ -116,6 +168,7 @@ double idleCost() {
     wall.start();
     const std::clock_t cpu = std::clock();
     control<QPushButton>(*form, "Button1")->click();
+    finishRun(*form);
     const double cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
     return cpuSeconds / (double(wall.nsecsElapsed()) / 1e9);
 }
@@ -128,7 +181,7 @@ double pausedCost() {
     std::clock_t cpu = 0;
     double ratio = 0;
     QTimer::singleShot(100, running, [&] {
-        running->click(); // pauses the run at its next step
+        running->click(); // pauses the run
         QTimer::singleShot(200, running, [&] {
             wall.start();
             cpu = std::clock();
@@ -140,6 +193,7 @@ double pausedCost() {
         });
     });
     running->click();
+    finishRun(*form);
     return ratio;
 }
 
@@ -176,13 +230,15 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    animation_delay = 1;
 
     std::printf("Тарвелин: figures of speed (each a ratio measured side by side)\n\n");
     std::printf("%-34s %7s   %-13s %s\n", "figure", "ratio", "goal", "");
     report({"pacing overhead", pacingOverhead(), 1.05,
             "wall time of a keyed 10 x 10 run at unit 1 / pauses asked"});
     report({"output growth", outputGrowth(), 1.2, "read-out step at 20,000 characters / at none"});
+    const auto [p90, worst] = eventLatency();
+    report({"event wait, 90th percentile (ms)", p90, 16, "keyed 10 x 10 run at the slowest speed"});
+    report({"event wait, worst (ms)", worst, 50, "the same 120 events"});
 
     const QString dir = QCoreApplication::applicationDirPath();
     std::vector<double> startRatios, memoryRatios;
