@@ -33,6 +33,7 @@ void Player::start(std::shared_ptr<const Script> script, Output output) {
     m_steps.clear();
     m_index = -1;
     m_state = State::Running;
+    emit runChanged();
     if (m_script->keyed()) {
         m_grid.cells().setColumnCount(m_script->gridColumns());
         m_grid.cells().setRowCount(m_script->gridRows());
@@ -134,4 +135,5 @@ void Player::end(bool stopped) {
     m_state = State::Idle;
     m_output = nullptr;
     emit finished(stopped);
+    emit runChanged();
 }

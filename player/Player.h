@@ -41,6 +41,8 @@ public:
 
     bool isRunning() const { return m_state != State::Idle; }
     bool isPaused() const { return m_state == State::Paused; }
+    // The script of the run under way or of the last one, finished and still in sight.
+    std::shared_ptr<const Script> script() const { return m_script; }
 
 signals:
     // A block starts (1-based, of how many).
@@ -49,6 +51,8 @@ signals:
     void pausedChanged(bool paused);
     // The run has ended, by its last step or by a stop.
     void finished(bool stopped);
+    // A run has started or ended.
+    void runChanged();
 
 private:
     enum class State { Idle, Running, Paused };
