@@ -32,6 +32,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     QString key() const { return m_key; }
+    // The text the run works on: for an encryption, without its spaces.
+    QString text() const { return m_text; }
     bool keyed() const { return !m_key.isEmpty(); }
     // The grid's column and row counts during the run: one more each with a key.
     int gridColumns() const { return keyed() ? m_width + 1 : m_width; }
