@@ -1,11 +1,14 @@
 #include "StartUp.h"
 
+#include "textmode/TextMode.h"
 #include "window/TForm2.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char *argv[]) {
+    if (TextMode::wanted(argc, argv))
+        return TextMode::run(argc, argv);
     QApplication app(argc, argv);
     startUp(app);
     TForm2 form;
