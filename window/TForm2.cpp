@@ -4,6 +4,7 @@
 #include "CodeUnitEdit.h"
 #include "Faces.h"
 #include "KeyField.h"
+#include "PaperMenu.h"
 #include "RunControls.h"
 #include "TrackBar.h"
 
@@ -195,6 +196,7 @@ void TForm2::buildControls() {
     m_player->setObjectName(QStringLiteral("player"));
     connect(m_player, &Player::finished, this, &TForm2::runEnded);
     m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
+    new PaperMenu(*Setka, *m_player);
     encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
