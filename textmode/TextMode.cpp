@@ -148,9 +148,19 @@ namespace TextMode {
 bool wanted(int argc, char **argv) {
     if (argc < 2)
         return false;
-    const QByteArray first(argv[1]);
-    return !first.startsWith('-') || first == "-h" || first == "-?" || first == "--help" ||
-           first == "--help-all" || first == "-v" || first == "--version";
+    if (!QByteArray(argv[1]).startsWith('-'))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const QByteArray name = argument.left(argument.indexOf('='));
+        for (const char *own :
+             {"encrypt", "decrypt", "-h", "-?", "--help", "-v", "--version", "--key", "--width",
+              "--height", "--seed", "--steps", "--pdf", "--png"}) {
+            if (argument == own || name == own)
+                return true;
+        }
+    }
+    return false;
 }
 
 int run(int argc, char **argv) {

@@ -4,9 +4,9 @@
 // standard output, and can tell the steps, write a handout or the pictures of the steps.
 namespace TextMode {
 
-// Whether the command line asks for the text mode: a first argument that is a command, or a
-// request for the help or the version. Anything else, Qt's own options included, opens the
-// window.
+// Whether the command line asks for the text mode: a first argument that is no option (a
+// command, or a mistyped one), or any of the text mode's commands and options. Anything else,
+// Qt's own options such as -platform included, opens the window.
 bool wanted(int argc, char **argv);
 
 // Runs the text mode; gives 0, or 2 when the request or its text cannot be worked on.
