@@ -129,7 +129,7 @@ QString writeHandout(const Script &script, const QFont &gridFont, const QFont &t
     for (int number = 1; camera.next(); ++number) {
         painter.setFont(body);
         const QString sentence =
-            QStringLiteral("%1. %2").arg(number).arg(Printable::visible(camera.sentence()));
+            QStringLiteral("Шаг %1. %2").arg(number).arg(Printable::visible(camera.sentence()));
         const QRectF needed =
             painter.boundingRect(sentenceBox, Qt::TextWordWrap | Qt::AlignLeft, sentence);
         const qreal entry = std::max(picture.height(), needed.height());
