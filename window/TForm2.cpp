@@ -132,6 +132,7 @@ void TForm2::buildControls() {
 
     Narration = make<QLabel>(this, "Narration");
     Narration->setTextFormat(Qt::PlainText);
+    Narration->setFont(Faces::font(QStringLiteral("Tahoma"), 10));
     m_anchors.place(Narration, {32, 470, 407, 22}, A::Left | A::Right | A::Bottom);
     Step_back = make<QToolButton>(this, "Step_back");
     Step_back->setArrowType(Qt::LeftArrow);
