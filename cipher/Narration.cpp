@@ -133,34 +133,21 @@ QString Narration::describe(const Script &script, const Step &step) {
         const bool rows = step.line == Line::Rows;
         const int place = (rows ? step.row : step.column) + 1;
         const QString line = rows ? tr("Строка") : tr("Столбец");
-        if (encrypt) {
-            // The line under the place-th smallest key character takes place `place`.
-            const QString rank = tr("%1 по порядку ключа").arg(ordinal(place, letter));
-            if (step.kind == Step::LineHighlighted)
-                return rows ? tr("Место строки %1: сюда встанет строка %2 %3 — %4")
-                                  .arg(place)
-                                  .arg(step.from + 1)
-                                  .arg(keyCharacter, rank)
-                            : tr("Место столбца %1: сюда встанет столбец %2 %3 — %4")
-                                  .arg(place)
-                                  .arg(step.from + 1)
-                                  .arg(keyCharacter, rank);
-            return tr("%1 %2 — %3 — встаёт на место %4").arg(line, keyCharacter, rank).arg(place);
-        }
-        // The line that the sorted key put at the character's rank goes back to where the
-        // character stands in the key.
-        const QString where = tr("%1 в ключе").arg(ordinal(place, letter));
+        // Where the line comes from, and the place it is pointed at before it moves.
+        const QString from = (rows ? tr("строка %1") : tr("столбец %1")).arg(step.from + 1);
+        const QString placeOf = (rows ? tr("Место строки %1") : tr("Место столбца %1")).arg(place);
+        // Encrypting, the line under the place-th smallest key character takes place `place`;
+        // decrypting, the line that the sorted key put at a character's rank goes back to where
+        // the character stands in the key.
+        const QString order = encrypt ? tr("%1 по порядку ключа").arg(ordinal(place, letter))
+                                      : tr("%1 в ключе").arg(ordinal(place, letter));
         if (step.kind == Step::LineHighlighted)
-            return rows ? tr("Место строки %1: сюда вернётся строка %2 %3 — %4")
-                              .arg(place)
-                              .arg(step.from + 1)
-                              .arg(keyCharacter, where)
-                        : tr("Место столбца %1: сюда вернётся столбец %2 %3 — %4")
-                              .arg(place)
-                              .arg(step.from + 1)
-                              .arg(keyCharacter, where);
-        return tr("%1 %2 — %3 — возвращается на место %4")
-            .arg(line, keyCharacter, where)
+            return (encrypt ? tr("%1: сюда встанет %2 %3 — %4")
+                            : tr("%1: сюда вернётся %2 %3 — %4"))
+                .arg(placeOf, from, keyCharacter, order);
+        return (encrypt ? tr("%1 %2 — %3 — встаёт на место %4")
+                        : tr("%1 %2 — %3 — возвращается на место %4"))
+            .arg(line, keyCharacter, order)
             .arg(place);
     }
     case Step::CellRead:
