@@ -158,10 +158,13 @@ QVector<Step> Encrypt_Block(const BlockInput &input) {
     }
 
     for (int column = 0; column < input.width; ++column) {
+        QString line;
         for (int row = 0; row < input.height; ++row) {
             Step &step = table.cellStep(Step::CellRead, column, row);
             step.character = table.cell(column, row);
             step.output = step.character;
+            line += step.character;
+            step.lineSoFar = line;
             table.write(column, row, QString());
         }
     }
@@ -199,10 +202,13 @@ QVector<Step> Decrypt_Block(const BlockInput &input) {
     }
 
     for (int row = 0; row < input.height; ++row) {
+        QString line;
         for (int column = 0; column < input.width; ++column) {
             Step &step = table.cellStep(Step::CellRead, column, row);
             step.character = table.cell(column, row);
             step.output = step.character;
+            line += step.character;
+            step.lineSoFar = line;
         }
     }
     table.finishBlock();

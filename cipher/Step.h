@@ -65,4 +65,5 @@ struct Step {
     int from = -1;             // where a moved line comes from
     QString character;         // the character written or read, or the key character
     bool padding = false;      // a filler letter past the end of the text
+    QString lineSoFar;         // what the read-out has taken of the cell's line up to the cell
 };

@@ -69,6 +69,19 @@ void WorkingGrid::repaintNow() {
     viewport()->repaint();
 }
 
+WorkingGrid::View WorkingGrid::view() const {
+    const QModelIndex current = currentIndex();
+    return {selectionModel()->selection(),
+            current.isValid() ? QPoint(current.column(), current.row()) : QPoint(-1, -1),
+            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+}
+
+void WorkingGrid::setView(const View &view) {
+    select(m_model.index(view.current.y(), view.current.x()), view.selection);
+    horizontalScrollBar()->setValue(view.scroll.x());
+    verticalScrollBar()->setValue(view.scroll.y());
+}
+
 // The focused cell is drawn in the selection colours, also when the focus has just made it
 // current.
 void WorkingGrid::focusInEvent(QFocusEvent *event) {

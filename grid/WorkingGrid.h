@@ -2,6 +2,7 @@
 
 #include "GridModel.h"
 
+#include <QItemSelection>
 #include <QPoint>
 #include <QTableView>
 
@@ -26,6 +27,16 @@ public:
     void selectRange(int left, int top, int right, int bottom);
     // Draws every cell marked for redrawing before returning.
     void repaintNow();
+
+    // Where the grid points and looks: its selection, its current cell and how far it is
+    // scrolled. Setting a view puts all of them back as they were.
+    struct View {
+        QItemSelection selection;
+        QPoint current{-1, -1};
+        QPoint scroll;
+    };
+    View view() const;
+    void setView(const View &view);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

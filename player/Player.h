@@ -1,25 +1,36 @@
 #pragma once
 
 #include "cipher/Script.h"
+#include "grid/WorkingGrid.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
 class StepClock;
-class WorkingGrid;
 
 // Shows a run's script on the grid, one step at a time, each for its pause: the pause unit times
 // the step's units, timed by a clock of the event loop, so the window stays live between steps.
 // A run can be paused, resumed and stopped; a stop empties the table and leaves the output with
 // what was read out so far.
+//
+// While a run is paused, and after it has ended by its last step, it can be stepped through:
+// back as far as its first step, forward to where it had come and on past it. Each step shows
+// exactly what it showed when it came: the cells, the selection, the view and the output. A run
+// that has ended stays so reviewable until the review is ended; forward past its last step the
+// window is as the run left it.
 class Player : public QObject {
     Q_OBJECT
 
 public:
-    // Where the run's output goes, a piece at a time.
-    using Output = std::function<void(const QString &)>;
+    // Where the run's output goes: appended a piece at a time, and taken back from the end when
+    // a step is taken back.
+    struct Output {
+        std::function<void(const QString &)> append;
+        std::function<void(int)> chop;
+    };
 
     explicit Player(WorkingGrid &grid, QObject *parent = nullptr);
     ~Player() override;
@@ -32,37 +43,57 @@ public:
     // Times the steps with `clock`, or with the event loop's timer when it is null.
     void setClock(StepClock *clock);
 
-    // Gives the grid its key column and key row for a keyed script, then shows the steps up to
-    // the first one that pauses. A script without blocks ends at once.
+    // Ends a review, gives the grid its key column and key row for a keyed script, then shows
+    // the steps up to the first one that pauses. A script without blocks ends at once.
     void start(std::shared_ptr<const Script> script, Output output);
     void pause();
     void resume();
     void stop();
 
-    bool isRunning() const { return m_state != State::Idle; }
+    bool canStepBack() const;
+    bool canStepForward() const;
+    void stepBack();
+    void stepForward();
+
+    // The output was edited by the user: the run goes on, but its steps so far can no longer be
+    // taken back, and a review ends there.
+    void keepOutputFromNowOn();
+    // Ends the look back at a finished run: the grid and, when asked, the output are as the run
+    // left them.
+    void endReview(bool restoreOutput = true);
+
+    bool isRunning() const { return m_state == State::Running || m_state == State::Paused; }
     bool isPaused() const { return m_state == State::Paused; }
-    // The script of the run under way or of the last one, finished and still in sight.
+    bool isReviewing() const { return m_state == State::Reviewing; }
+    // The run in progress or in review; null at rest.
     std::shared_ptr<const Script> script() const { return m_script; }
+    // The step in sight; null at rest and past the last step of a review.
+    const Step *currentStep() const;
 
 signals:
-    // A block starts (1-based, of how many).
-    void blockStarted(int block, int blocks);
+    // A step comes into sight, going forward or back.
     void stepShown(const Step &step);
     void pausedChanged(bool paused);
     // The run has ended, by its last step or by a stop.
     void finished(bool stopped);
-    // A run has started or ended.
+    // A run starts, or there is no run any more to step through.
     void runChanged();
+    // Where the run stands has changed: what stepping can do now may differ.
+    void positionChanged();
 
 private:
-    enum class State { Idle, Running, Paused };
+    enum class State { Idle, Running, Paused, Reviewing };
 
     void advance();
-    bool moveToNextStep();
+    bool loadNextStep();
+    void showNext();
+    void takeBack();
     void apply(const Step &step);
     void waitAfter(const Step &step);
     void clearTable();
     void end(bool stopped);
+    void forget();
+    quint64 position() const { return (quint64(m_block) << 32) | quint32(m_index); }
 
     WorkingGrid &m_grid;
     std::unique_ptr<StepClock> m_timerClock;
@@ -73,5 +104,10 @@ private:
     Output m_output;
     int m_block = -1;
     QVector<Step> m_steps; // the steps of block m_block
-    int m_index = -1;      // the last step shown
+    int m_index = -1;      // the step in sight
+    bool m_pastEnd = false;
+    quint64 m_floor = 0;         // the earliest step that can be stepped back to
+    qsizetype m_written = 0;     // code units of output the steps up to the one in sight wrote
+    WorkingGrid::View m_endView; // how a finished run left the grid's view
+    QHash<quint64, WorkingGrid::View> m_views; // how each step shown left the grid's view
 };

@@ -34,7 +34,8 @@ struct RunBoard {
         grid.cells().setColumnCount(width);
         grid.cells().setRowCount(height);
         player.start(std::make_shared<const Script>(command, text, width, height, key, padding),
-                     [this](const QString &piece) { out += piece; });
+                     {[this](const QString &piece) { out += piece; },
+                      [this](int length) { out.chop(length); }});
         finishRun(player);
         return out;
     }

@@ -3,6 +3,7 @@
 #include "RandomText.h"
 
 #include "cipher/CellStore.h"
+#include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
 
@@ -228,6 +229,63 @@ private slots:
             if (QTest::currentTestFailed())
                 qFatal("sample %d: %dx%d key '%s'", sample, width, height, qPrintable(key));
         }
+    }
+
+    // One sentence for each kind of step. The key mixes a digit, a Latin letter, a Cyrillic one
+    // and «ё», which sort in that order, so the sentences name the order the run uses.
+    void narration_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("nth"); // of the steps of that kind
+        QTest::addColumn<QString>("sentence");
+        const auto row = [](bool encrypt, Step::Kind kind, int nth, const char *sentence) {
+            QTest::addRow("%s, kind %d, %d", encrypt ? "encryption" : "decryption", kind, nth)
+                << encrypt << int(kind) << nth << QString::fromUtf8(sentence);
+        };
+        row(true, Step::BlockStarted, 0,
+            "Блок 1 из 1: таблица очищается, текст записывается в неё по строкам");
+        row(true, Step::CellWritten, 5,
+            "Блок 1 из 1: буква «Т» записывается в строку 2, столбец 2");
+        row(true, Step::CellWritten, 15,
+            "Блок 1 из 1: текст кончился, случайная буква «е» дополняет таблицу в строке 4, "
+            "столбце 4");
+        row(true, Step::KeyCellsWritten, 0,
+            "Знак 1 ключа, буква «ё», записывается справа от строки 1 и под столбцом 1");
+        row(true, Step::LineHighlighted, 0,
+            "Место столбца 1: сюда встанет столбец 2 со знаком ключа «1» — первым по порядку "
+            "ключа");
+        row(true, Step::LineMoved, 3,
+            "Столбец с буквой ключа «ё» — четвёртой по порядку ключа — встаёт на место 4");
+        row(true, Step::LineMoved, 5,
+            "Строка с буквой ключа «Z» — второй по порядку ключа — встаёт на место 2");
+        row(true, Step::CellRead, 1, "Читается столбец 1 сверху вниз: «ТД»");
+        row(true, Step::BlockFinished, 0, "Блок 1 из 1 прочитан, таблица очищается");
+        row(false, Step::CellWritten, 0,
+            "Блок 1 из 1: буква «П» криптограммы записывается в столбец 1, строку 1");
+        row(false, Step::CellWritten, 15,
+            "Блок 1 из 1: криптограмма кончилась, клетка в столбце 4, строке 4 остаётся пустой");
+        row(false, Step::KeyCellsWritten, 0,
+            "Знак 1 отсортированного ключа, цифра «1», записывается под столбцом 1 и справа от "
+            "строки 1");
+        row(false, Step::LineMoved, 1,
+            "Строка со знаком ключа «1» — вторым в ключе — возвращается на место 2");
+        row(false, Step::LineHighlighted, 4,
+            "Место столбца 1: сюда вернётся столбец 4 с буквой ключа «ё» — первой в ключе");
+        row(false, Step::CellRead, 0, "Читается строка 1 слева направо: клетка в столбце 1 пуста");
+    }
+    void narration() {
+        QFETCH(bool, encrypt);
+        QFETCH(int, kind);
+        QFETCH(int, nth);
+        QFETCH(QString, sentence);
+        const Script script =
+            makeScript(encrypt ? Command::Encrypt : Command::Decrypt,
+                       QStringLiteral("ПРИВЕТМИРДРУЗЬЯ"), 4, 4, QStringLiteral("ё1Zа"), 1);
+        QStringList sentences;
+        for (const Step &step : script.steps(0))
+            if (step.kind == kind)
+                sentences << Narration::describe(script, step);
+        QCOMPARE(sentences.value(nth), sentence);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -43,7 +44,7 @@ public:
 
     // Does one action; returns false once the window is closed.
     bool act(bool duringRun) {
-        switch (m_random.bounded(duringRun ? 11 : 12)) {
+        switch (m_random.bounded(duringRun ? 12 : 13)) {
         case 0:
             typeInto(pickField(), randomTyping());
             break;
@@ -99,6 +100,20 @@ public:
             QTest::keyClick(target, Qt::Key_Escape);
             break;
         }
+        case 11: { // steps back or forward, with the buttons or the keys, wherever the focus is
+            static const char *names[] = {"Normal_str", "Shifr_str", "encode_key", "Setka",
+                                          "Button3"};
+            QWidget *target = get<QWidget>(names[m_random.bounded(5)]);
+            target->setFocus();
+            const bool back = m_random.bounded(3) != 0;
+            for (int i = m_random.bounded(1, 6); i > 0; --i) {
+                if (m_random.bounded(2))
+                    get<QToolButton>(back ? "Step_back" : "Step_forward")->click();
+                else
+                    QTest::keyClick(target, back ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+            }
+            break;
+        }
         default:
             runChecked();
             break;
@@ -111,17 +126,19 @@ public:
         const bool encrypt = m_random.bounded(2);
         CodeUnitEdit *input = get<CodeUnitEdit>(encrypt ? "Normal_str" : "Shifr_str");
         CodeUnitEdit *output = get<CodeUnitEdit>(encrypt ? "Shifr_str" : "Normal_str");
-        const QString text = input->text();
-        const int width = get<QSlider>("matrix_x")->value();
-        const int height = get<QSlider>("matrix_y")->value();
-        const QString key = get<KeyField>(encrypt ? "encode_key" : "decode_key")->text();
-        const bool refused = text.isEmpty() || key.size() > width || key.size() > height;
         m_outputEdited = false;
         m_stopped = false;
         m_watched = output;
         const QMetaObject::Connection ended = QObject::connect(
             &m_form.player(), &Player::finished, [this](bool stopped) { m_stopped = stopped; });
         get<QPushButton>(encrypt ? "Button1" : "Button2")->click();
+        // What the command read: a look back at the last run ends before it reads, and the run
+        // writes neither its input nor the sizes and keys it locks.
+        const QString text = input->text();
+        const int width = get<QSlider>("matrix_x")->value();
+        const int height = get<QSlider>("matrix_y")->value();
+        const QString key = get<KeyField>(encrypt ? "encode_key" : "decode_key")->text();
+        const bool refused = text.isEmpty() || key.size() > width || key.size() > height;
         finishCommand();
         QObject::disconnect(ended);
         m_watched = nullptr;
@@ -330,8 +347,13 @@ private slots:
                 QCOMPARE(form.animationDelay(),
                          61 - form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"))
                                   ->value());
-                QVERIFY(RunBoard::isEmpty(*form.findChild<WorkingGrid *>(QStringLiteral("Setka"))));
-                QCOMPARE(form.windowTitle(), QStringLiteral("Тарвелин"));
+                // A finished run stepped back through shows its step; otherwise the window is at
+                // rest.
+                if (!form.player().currentStep()) {
+                    QVERIFY(
+                        RunBoard::isEmpty(*form.findChild<WorkingGrid *>(QStringLiteral("Setka"))));
+                    QCOMPARE(form.windowTitle(), QStringLiteral("Тарвелин"));
+                }
                 QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
                          QStringLiteral("Шифровать"));
                 QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(),

@@ -852,20 +852,24 @@ private slots:
     void controlsFollowTheirAnchors_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("grown");
-        // The window grows by 100 × 50 from 523 × 604.
+        // The window grows by 100 × 50 from 523 × 628.
         QTest::newRow("grid stretches both ways") << "Setka" << QRect(32, 204, 565, 313);
         QTest::newRow("source widens") << "Normal_str" << QRect(128, 126, 469, 43);
         QTest::newRow("banner follows the right edge")
             << "Image_author_copyright" << QRect(360, 8, 251, 20);
         QTest::newRow("cryptogram widens, follows the bottom")
-            << "Shifr_str" << QRect(151, 528, 446, 47);
-        QTest::newRow("button follows the bottom") << "Button3" << QRect(347, 617, 150, 25);
+            << "Shifr_str" << QRect(151, 552, 446, 47);
+        QTest::newRow("button follows the bottom") << "Button3" << QRect(347, 641, 150, 25);
+        QTest::newRow("narration widens, follows the bottom")
+            << "Narration" << QRect(32, 520, 507, 22);
+        QTest::newRow("step button follows the bottom right")
+            << "Step_forward" << QRect(571, 520, 26, 22);
         QTest::newRow("slider stays") << "matrix_x" << QRect(24, 88, 150, 25);
     }
     void controlsFollowTheirAnchors() {
         QFETCH(QString, name);
         QFETCH(QRect, grown);
-        form->resize(623, 654);
+        form->resize(623, 678);
         QCOMPARE(get<QWidget>(name.toLatin1())->geometry(), grown);
         QVERIFY(form->minimumWidth() > 500 && form->minimumHeight() > 450);
     }

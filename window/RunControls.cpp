@@ -17,15 +17,13 @@ RunControls::RunControls(QWidget *window, QPushButton *encrypt, QPushButton *dec
       m_restTitle(window->windowTitle()), m_encryptCaption(encrypt->text()),
       m_decryptCaption(decrypt->text()) {
     QObject::connect(&m_player, &Player::pausedChanged, window, [this] { showPaused(); });
-    QObject::connect(&m_player, &Player::blockStarted, window,
-                     [this](int block, int blocks) { blockStarted(block, blocks); });
+    QObject::connect(&m_player, &Player::positionChanged, window, [this] { showTitle(); });
+    QObject::connect(&m_player, &Player::stepShown, window, [this] { showTitle(); });
 }
 
 void RunControls::started(QPushButton *button, const QString &command) {
     m_running = button;
     m_command = command;
-    m_block = 0;
-    m_blocks = 0;
     m_running->setText(kPause);
     (button == m_encrypt ? m_decrypt : m_encrypt)->setText(kStop);
     showTitle();
@@ -35,12 +33,6 @@ void RunControls::ended() {
     m_running = nullptr;
     m_encrypt->setText(m_encryptCaption);
     m_decrypt->setText(m_decryptCaption);
-    m_window->setWindowTitle(m_restTitle);
-}
-
-void RunControls::blockStarted(int block, int blocks) {
-    m_block = block;
-    m_blocks = blocks;
     showTitle();
 }
 
@@ -65,10 +57,17 @@ void RunControls::showPaused() {
 }
 
 void RunControls::showTitle() {
-    QString title = m_restTitle + QStringLiteral(" — ") + m_command;
-    if (m_block > 0)
-        title += QStringLiteral(", блок %1 из %2").arg(m_block).arg(m_blocks);
-    if (m_player.isPaused())
-        title += QStringLiteral(", пауза");
-    m_window->setWindowTitle(title);
+    const Step *step = m_player.currentStep();
+    QString title = m_restTitle;
+    if (m_player.isRunning() || step) {
+        title += QStringLiteral(" — ") + m_command;
+        if (step)
+            title += QStringLiteral(", блок %1 из %2")
+                         .arg(step->block + 1)
+                         .arg(m_player.script()->blockCount());
+        if (m_player.isPaused())
+            title += QStringLiteral(", пауза");
+    }
+    if (m_window->windowTitle() != title)
+        m_window->setWindowTitle(title);
 }

@@ -9,8 +9,9 @@ class QWidget;
 // Control of a run in progress. While it runs, the button of the running command reads "Пауза"
 // and pauses it, then "Продолжить" and resumes it; the other cipher button reads "Стоп" and stops
 // it, as Esc does (the window passes it on). The window's title tells the command, the
-// block and the number of blocks, and whether the run is paused. At rest the buttons and the
-// title read as they always do.
+// block in sight and the number of blocks, and whether the run is paused; so it does while a
+// finished run is stepped through. At rest, and past the last step of a finished run, the
+// buttons and the title read as they always do.
 class RunControls {
 public:
     // The window and the buttons have their texts at rest already.
@@ -19,15 +20,16 @@ public:
     // A run of `command` ("шифрование", "расшифрование") starts from `button`, or ends.
     void started(QPushButton *button, const QString &command);
     void ended();
-    void blockStarted(int block, int blocks);
 
     // A cipher button pressed during the run.
     void pressed(QPushButton *button);
     void stop();
 
+    // Shows the title for where the run stands.
+    void showTitle();
+
 private:
     void showPaused();
-    void showTitle();
 
     QWidget *m_window;
     QPushButton *m_encrypt;
@@ -38,6 +40,4 @@ private:
     QString m_decryptCaption;
     QPushButton *m_running = nullptr;
     QString m_command;
-    int m_block = 0;
-    int m_blocks = 0;
 };

@@ -8,12 +8,14 @@
 #include "RunControls.h"
 #include "TrackBar.h"
 
+#include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
 #include "cipher/Table.h"
 #include "grid/WorkingGrid.h"
 #include "player/Player.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -22,13 +24,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
 #include <QUrl>
 
 const char *const TForm2::kMakerPage = "https://tarvelin.example.org/";
 
 namespace {
 
-const QSize kDesignSize(523, 604);
+// The layout's size, and the band below the grid that the narration line and the step buttons
+// take: the controls below the grid keep their distance from the bottom edge.
+const QSize kDesignSize(523, 628);
+constexpr int kBand = 24;
 // The smallest outer size, frame included, less the frame as the desktop of the design draws it.
 const QSize kMinimumOuterSize(539, 500);
 const QSize kDesignFrame(16, 39);
@@ -124,25 +131,45 @@ void TForm2::buildControls() {
     Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
+    Narration = make<QLabel>(this, "Narration");
+    Narration->setTextFormat(Qt::PlainText);
+    Narration->setFont(Faces::font(QStringLiteral("Tahoma"), 10));
+    m_anchors.place(Narration, {32, 470, 407, 22}, A::Left | A::Right | A::Bottom);
+    Step_back = make<QToolButton>(this, "Step_back");
+    Step_back->setArrowType(Qt::LeftArrow);
+    Step_back->setText(QStringLiteral("Шаг назад"));
+    Step_back->setToolTip(QStringLiteral("Шаг назад (Alt+←)"));
+    m_anchors.place(Step_back, {443, 470, 26, 22}, A::Right | A::Bottom);
+    Step_forward = make<QToolButton>(this, "Step_forward");
+    Step_forward->setArrowType(Qt::RightArrow);
+    Step_forward->setText(QStringLiteral("Шаг вперёд"));
+    Step_forward->setToolTip(QStringLiteral("Шаг вперёд (Alt+→)"));
+    m_anchors.place(Step_forward, {471, 470, 26, 22}, A::Right | A::Bottom);
+    for (QToolButton *button : {Step_back, Step_forward}) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(button->toolTip());
+    }
+
     Label6 = make<QLabel>(this, "Label6", QStringLiteral("Зашифрованный текст (криптограмма)"));
     Label6->setWordWrap(true);
     // As many lines as the face in use needs at the label's width: two in Tahoma.
-    m_anchors.place(Label6, {32, 478, 111, std::max(26, Label6->heightForWidth(111))},
+    m_anchors.place(Label6, {32, 478 + kBand, 111, std::max(26, Label6->heightForWidth(111))},
                     A::Left | A::Bottom);
     Shifr_str = make<CodeUnitEdit>(this, "Shifr_str");
-    m_anchors.place(Shifr_str, {151, 478, 346, 47}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(Shifr_str, {151, 478 + kBand, 346, 47}, A::Left | A::Right | A::Bottom);
 
     Label7 = make<QLabel>(this, "Label7", QStringLiteral("Ключ криптограммы"));
-    m_anchors.place(Label7, {32, 534, 104, 13}, A::Left | A::Bottom);
+    m_anchors.place(Label7, {32, 534 + kBand, 104, 13}, A::Left | A::Bottom);
     decode_key = make<KeyField>(this, "decode_key");
-    m_anchors.place(decode_key, {151, 532, 346, 21}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(decode_key, {151, 532 + kBand, 346, 21}, A::Left | A::Right | A::Bottom);
 
     Button1 = make<QPushButton>(this, "Button1", QStringLiteral("Шифровать"));
-    m_anchors.place(Button1, {28, 567, 150, 25}, A::Left | A::Bottom);
+    m_anchors.place(Button1, {28, 567 + kBand, 150, 25}, A::Left | A::Bottom);
     Button2 = make<QPushButton>(this, "Button2", QStringLiteral("Расшифровать"));
-    m_anchors.place(Button2, {187, 567, 150, 25}, A::Left | A::Bottom);
+    m_anchors.place(Button2, {187, 567 + kBand, 150, 25}, A::Left | A::Bottom);
     Button3 = make<QPushButton>(this, "Button3", QStringLiteral("Выход"));
-    m_anchors.place(Button3, {347, 567, 150, 25}, A::Left | A::Bottom);
+    m_anchors.place(Button3, {347, 567 + kBand, 150, 25}, A::Left | A::Bottom);
 
     for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
         label->adjustSize();
@@ -172,6 +199,8 @@ void TForm2::buildControls() {
     QWidget *tabOrder[] = {matrix_x,
                            matrix_y,
                            Setka,
+                           Step_back,
+                           Step_forward,
                            Button1,
                            Button2,
                            Button3,
@@ -195,6 +224,25 @@ void TForm2::buildControls() {
     m_player = new Player(*Setka, this);
     m_player->setObjectName(QStringLiteral("player"));
     connect(m_player, &Player::finished, this, &TForm2::runEnded);
+    connect(m_player, &Player::stepShown, this, &TForm2::showStep);
+    connect(m_player, &Player::positionChanged, this, &TForm2::showPosition);
+    connect(Step_back, &QToolButton::clicked, m_player, &Player::stepBack);
+    connect(Step_forward, &QToolButton::clicked, m_player, &Player::stepForward);
+    // Alt+← and Alt+→ step from anywhere in the window.
+    const auto shortcut = [this](QKeyCombination keys, QToolButton *button) {
+        auto *action = new QShortcut(QKeySequence(keys), this);
+        connect(action, &QShortcut::activated, button, &QToolButton::click);
+    };
+    shortcut(Qt::ALT | Qt::Key_Left, Step_back);
+    shortcut(Qt::ALT | Qt::Key_Right, Step_forward);
+    // A look back at a finished run ends when what it was made from, or its output, changes.
+    connect(Normal_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Normal_str); });
+    connect(Shifr_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Shifr_str); });
+    for (QWidget *source : {static_cast<QWidget *>(matrix_x), static_cast<QWidget *>(matrix_y)})
+        connect(static_cast<TrackBar *>(source), &TrackBar::changed, this,
+                [this] { fieldEdited(nullptr); });
+    for (KeyField *field : {encode_key, decode_key})
+        connect(field, &QLineEdit::textChanged, this, [this] { fieldEdited(nullptr); });
     m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
     new PaperMenu(*Setka, *m_player);
     encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
@@ -212,6 +260,7 @@ void TForm2::FormCreate() {
     setMinimumSize(kMinimumOuterSize - kDesignFrame);
     Normal_str->setText(QString());
     label_key->setToolTip(kKeyHint);
+    showPosition();
     matrix_xChange();
     matrix_yChange();
     Animation_speed_valueChange();
@@ -220,6 +269,7 @@ void TForm2::FormCreate() {
 void TForm2::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     m_anchors.apply(size());
+    fitNarration();
 }
 
 // Closing the window ends the program as "Выход" does; a run in progress stops first.
@@ -327,6 +377,7 @@ void TForm2::runCommand(const CipherCommand &command) {
     }
     if (m_sinceStop.isValid() && m_sinceStop.elapsed() < QApplication::doubleClickInterval())
         return;
+    m_player->endReview();
     const QString text = command.input->text();
     const QString key = command.key->text();
     const int width = matrix_x->value();
@@ -341,20 +392,76 @@ void TForm2::runCommand(const CipherCommand &command) {
     }
     m_runLock.emplace(std::initializer_list<QWidget *>{matrix_x, matrix_y, encode_key, decode_key});
     m_runOutput = command.output;
-    m_runOutput->setText(QString());
+    writeOutput([this] { m_runOutput->setText(QString()); });
     m_runControls->started(command.button, command.name);
     auto script =
         std::make_shared<const Script>(command.kind, text, width, height, key, *m_padding);
-    CodeUnitEdit *output = m_runOutput;
-    m_player->start(std::move(script), [output](const QString &piece) { output->append(piece); });
+    Player::Output output;
+    output.append = [this](const QString &piece) {
+        writeOutput([&] { m_runOutput->append(piece); });
+    };
+    output.chop = [this](int length) {
+        writeOutput([&] { m_runOutput->setText(m_runOutput->text().chopped(length)); });
+    };
+    m_player->start(std::move(script), std::move(output));
 }
 
 void TForm2::runEnded(bool stopped) {
     if (stopped)
         m_sinceStop.start();
-    m_runOutput = nullptr;
     m_runLock.reset();
     m_runControls->ended();
+}
+
+// The run's own writing into its output field, which is not an edit of the user's.
+void TForm2::writeOutput(const std::function<void()> &write) {
+    const bool outer = m_writingOutput;
+    m_writingOutput = true;
+    write();
+    m_writingOutput = outer;
+}
+
+// An edit of the user's: of the run's output, it keeps the steps so far from being taken back;
+// of anything a run is made from, or of the output, it ends the look back at a finished run.
+void TForm2::fieldEdited(const CodeUnitEdit *field) {
+    if (m_writingOutput || !m_player->script())
+        return;
+    if (field && field == m_runOutput)
+        m_player->keepOutputFromNowOn();
+    else if (m_player->isReviewing())
+        m_player->endReview();
+}
+
+void TForm2::showStep(const Step &step) {
+    if (const auto script = m_player->script())
+        showNarration(Narration::describe(*script, step));
+}
+
+void TForm2::showPosition() {
+    Step_back->setEnabled(m_player->canStepBack());
+    Step_forward->setEnabled(m_player->canStepForward());
+    if (!m_player->script())
+        m_runOutput = nullptr;
+    if (!m_player->currentStep())
+        showNarration(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
+}
+
+// The narration line shows as much of its sentence as fits; the whole sentence is its tooltip
+// and what a screen reader reads.
+void TForm2::showNarration(const QString &sentence) {
+    if (sentence == m_narration)
+        return;
+    m_narration = sentence;
+    fitNarration();
+    Narration->setToolTip(sentence);
+    Narration->setAccessibleName(sentence);
+    QAccessibleEvent changed(Narration, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TForm2::fitNarration() {
+    Narration->setText(
+        Narration->fontMetrics().elidedText(m_narration, Qt::ElideRight, Narration->width()));
 }
 
 // The message is modal, and the window's events go on running while it is shown.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@ class Padding;
 class Player;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class RunControls;
 class TrackBar;
 class WorkingGrid;
@@ -75,6 +77,12 @@ private:
     };
     void runCommand(const CipherCommand &command);
     void runEnded(bool stopped);
+    void writeOutput(const std::function<void()> &write);
+    void fieldEdited(const CodeUnitEdit *field);
+    void showStep(const Step &step);
+    void showPosition();
+    void showNarration(const QString &sentence);
+    void fitNarration();
     void showError(const QString &message);
 
     Anchors m_anchors;
@@ -84,6 +92,8 @@ private:
     // What a run locks, and the field it writes, while it runs.
     std::optional<ControlsLock> m_runLock;
     CodeUnitEdit *m_runOutput = nullptr;
+    bool m_writingOutput = false;
+    QString m_narration;
     // Since when the last run was stopped: a click that follows a stop as the second click of a
     // double click starts nothing.
     QElapsedTimer m_sinceStop;
@@ -110,4 +120,7 @@ private:
     Banner *Image_author_copyright;
     QLabel *Label2;
     Banner *Image_program_version;
+    QLabel *Narration;
+    QToolButton *Step_back;
+    QToolButton *Step_forward;
 };
