@@ -128,8 +128,11 @@ QString writeHandout(const Script &script, const QFont &gridFont, const QFont &t
     const QRectF sentenceBox(textLeft, 0, flow.width() - textLeft, flow.height());
     for (int number = 1; camera.next(); ++number) {
         painter.setFont(body);
+        QStringList lines = camera.sentences();
+        for (QString &line : lines)
+            line = Printable::visible(line);
         const QString sentence =
-            QStringLiteral("Шаг %1. %2").arg(number).arg(Printable::visible(camera.sentence()));
+            QStringLiteral("Шаг %1. %2").arg(number).arg(lines.join(QLatin1Char('\n')));
         const QRectF needed =
             painter.boundingRect(sentenceBox, Qt::TextWordWrap | Qt::AlignLeft, sentence);
         const qreal entry = std::max(picture.height(), needed.height());

@@ -29,7 +29,7 @@ int RunCamera::viewCount(const Script &script) {
 }
 
 bool RunCamera::next() {
-    m_sentence.clear();
+    m_sentences.clear();
     bool applied = false;
     for (;;) {
         while (m_index >= m_steps.size()) {
@@ -44,8 +44,7 @@ bool RunCamera::next() {
         if (step.selection.isSet())
             m_grid.selectRange(step.selection.left, step.selection.top, step.selection.right,
                                step.selection.bottom);
-        const QString sentence = Narration::describe(m_script, step);
-        m_sentence += m_sentence.isEmpty() ? sentence : QLatin1Char(' ') + sentence;
+        m_sentences.append(Narration::describe(m_script, step));
         applied = true;
         if (step.units > 0)
             return true;

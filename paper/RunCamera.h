@@ -4,7 +4,7 @@
 #include "grid/WorkingGrid.h"
 
 #include <QFont>
-#include <QString>
+#include <QStringList>
 
 // A run's script shown on a grid of its own, one view at a time: each view is what the window
 // shows during a pause of the run. The steps that the next one follows at once (a block's start,
@@ -21,9 +21,9 @@ public:
     // Applies the steps of the next view; false when there are none left.
     bool next();
 
-    // The grid as the last view left it, and the sentences of that view's steps.
+    // The grid as the last view left it, and the sentences of that view's steps, in order.
     WorkingGrid &grid() { return m_grid; }
-    QString sentence() const { return m_sentence; }
+    QStringList sentences() const { return m_sentences; }
 
 private:
     const Script &m_script;
@@ -31,5 +31,5 @@ private:
     int m_block = -1;
     QVector<Step> m_steps; // the steps of block m_block
     int m_index = 0;       // the next step to apply
-    QString m_sentence;
+    QStringList m_sentences;
 };

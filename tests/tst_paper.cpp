@@ -62,8 +62,9 @@ void checkHandoutText(const QString &file, const Script &run) {
                                                            : QStringLiteral("Расшифрование")};
     RunCamera camera(run, QFont());
     for (int number = 1; camera.next(); ++number)
-        expected
-            << QStringLiteral("Шаг%1.%2").arg(number).arg(Printable::visible(camera.sentence()));
+        expected << QStringLiteral("Шаг%1.%2")
+                        .arg(number)
+                        .arg(Printable::visible(camera.sentences().join(QString())));
     expected << QStringLiteral("Результат:") << Printable::visible(run.result());
     qsizetype at = 0;
     for (const QString &part : expected) {

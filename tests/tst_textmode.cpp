@@ -174,8 +174,7 @@ private slots:
         QString told;
         for (const Step &step : expected.steps(0))
             told += Printable::visible(Narration::describe(expected, step)) + QLatin1Char('\n');
-        QVERIFY(told.count(QLatin1Char('\n')) > 10);
-        QVERIFY(told.contains(QStringLiteral("‹LF›")));
+        QCOMPARE(told.count(QLatin1Char('\n')), expected.steps(0).size());
         QCOMPARE(QString::fromUtf8(outcome.out), told + expected.result());
     }
 
