@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
@@ -51,12 +52,15 @@ std::optional<QString> pdfText(const QString &file) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Checks that the handout holds, in order, the title, each view's number and sentences, and the
-// result, as text.
+// Checks that the file is a PDF and, where pdftotext can read it, that it holds, in order, the
+// title, each view's number and sentences, and the result, as text.
 void checkHandoutText(const QString &file, const Script &run) {
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     const std::optional<QString> text = pdfText(file);
     if (!text)
-        QSKIP("pdftotext is not installed");
+        return; // no pdftotext to read it with
     const QString read = withoutSpaces(*text);
     QStringList expected{run.command() == Command::Encrypt ? QStringLiteral("Шифрование")
                                                            : QStringLiteral("Расшифрование")};

@@ -69,6 +69,8 @@ FunctionEnd
 Section "${NAME}"
     SetOutPath "$INSTDIR"
     File "/oname=tarvelin.exe" "${PROGRAM}"
+    ; The console twin, for the text mode from cmd and PowerShell: makensis -DCONSOLE=<tarvelin.com>
+    File "/oname=tarvelin.com" "${CONSOLE}"
     File "/oname=README.txt" "${README}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -96,6 +98,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\tarvelin.exe"
+    Delete "$INSTDIR\tarvelin.com"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
