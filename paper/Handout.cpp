@@ -39,8 +39,8 @@ QString titleOf(const Script &script) {
         .arg(script.height());
 }
 
-// Lays out and draws a text down the pages from `y`, starting new pages as it needs; gives where
-// it ends.
+// What goes down the pages: texts laid out line by line from y, which a new page sets back to
+// its top.
 class Flow {
 public:
     Flow(QPdfWriter &writer, QPainter &painter) : m_writer(writer), m_painter(painter) {}
