@@ -22,6 +22,18 @@ template <typename Save> QString busy(Save save) {
     return error;
 }
 
+// A file dialog of Qt's own, where the desktop gives none, speaks Russian too.
+QFileDialog *makeDialog(QWidget *parent, const QString &caption, const QString &accept) {
+    auto *dialog = new QFileDialog(parent, caption, QDir::homePath());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип:"));
+    dialog->setLabelText(QFileDialog::Accept, accept);
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    return dialog;
+}
+
 } // namespace
 
 PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
@@ -69,9 +81,9 @@ void PaperMenu::chooseHandoutFile() {
     const std::shared_ptr<const Script> script = m_player.script();
     if (!script)
         return;
-    auto *dialog = new QFileDialog(m_grid.window(), QStringLiteral("Сохранить шаги в PDF"),
-                                   QDir::homePath(), QStringLiteral("Документы PDF (*.pdf)"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog *dialog = makeDialog(m_grid.window(), QStringLiteral("Сохранить шаги в PDF"),
+                                     QStringLiteral("Сохранить"));
+    dialog->setNameFilter(QStringLiteral("Документы PDF (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->selectFile(QStringLiteral("шаги.pdf"));
@@ -84,9 +96,8 @@ void PaperMenu::choosePicturesFolder() {
     const std::shared_ptr<const Script> script = m_player.script();
     if (!script)
         return;
-    auto *dialog = new QFileDialog(m_grid.window(), QStringLiteral("Папка для картинок шагов"),
-                                   QDir::homePath());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog *dialog = makeDialog(m_grid.window(), QStringLiteral("Папка для картинок шагов"),
+                                     QStringLiteral("Выбрать"));
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     connect(dialog, &QFileDialog::fileSelected, this,
