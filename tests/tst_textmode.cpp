@@ -97,6 +97,9 @@ private slots:
             << QStringList{QStringLiteral("--width"), QStringLiteral("6"),
                            QStringLiteral("--height=5")}
             << 6 << 5;
+        QTest::newRow("a character outside the BMP, kept whole by a 1 × 1 table")
+            << QStringLiteral("😀 ок") << QString()
+            << QStringList{QStringLiteral("--width=1"), QStringLiteral("--height=1")} << 1 << 1;
         QTest::newRow("control characters, NUL and lone CR and LF")
             << QString::fromUtf16(u"a\rb\nc\0d\te\x01f\x7fg\r\n", 15) << QString()
             << QStringList{QStringLiteral("--width"), QStringLiteral("3"),
@@ -229,6 +232,14 @@ private slots:
         QTest::newRow("a surrogate encoded in UTF-8")
             << QStringList{decrypt} << QByteArray("x\xed\xa0\x80")
             << QStringLiteral("байт 0xed на смещении 1");
+        QTest::newRow("an overlong form") << QStringList{encrypt} << QByteArray("ё\xc0\x80")
+                                          << QStringLiteral("байт 0xc0 на смещении 2");
+        QTest::newRow("a sequence cut short at the end")
+            << QStringList{encrypt} << QByteArray("abc\xe2\x82")
+            << QStringLiteral("байт 0xe2 на смещении 3");
+        QTest::newRow("a code point past U+10FFFF")
+            << QStringList{encrypt} << QByteArray("\xf4\x90\x80\x80")
+            << QStringLiteral("байт 0xf4 на смещении 0");
         QTest::newRow("a result that splits a surrogate pair")
             << QStringList{encrypt, QStringLiteral("--width"), QStringLiteral("2"),
                            QStringLiteral("--height"), QStringLiteral("2")}
