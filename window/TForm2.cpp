@@ -5,9 +5,11 @@
 #include "ControlsLock.h"
 #include "Faces.h"
 #include "KeyField.h"
+#include "MakersPage.h"
 #include "RunControls.h"
 #include "TrackBar.h"
 
+#include "BuildInfo.h"
 #include "engine/Decryption.h"
 #include "engine/Encryption.h"
 #include "engine/RunState.h"
@@ -22,8 +24,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-const char *const TForm2::kMakerPage = "https://tarvelin.example.org/";
-
 namespace {
 
 const QSize kDesignSize(523, 604);
@@ -33,7 +33,7 @@ const QSize kDesignFrame(16, 39);
 
 const QString kTitle = QStringLiteral("Тарвелин");
 const QString kCreditLine = QStringLiteral("© 2026 Разработчики «Тарвелина»");
-const QString kVersionLine = QStringLiteral("Версия 3");
+const QString kVersionLine = QStringLiteral("Версия " TARVELIN_VERSION_MAJOR);
 const QColor kCreditColour(0x63, 0x63, 0x63);
 const QColor kVersionColour(0x42, 0x42, 0x42);
 
@@ -79,7 +79,9 @@ void TForm2::buildControls() {
     using A = Anchors;
     Image_author_copyright = make<Banner>(this, "Image_author_copyright");
     m_anchors.place(Image_author_copyright, {260, 8, 251, 20}, A::Top | A::Right);
-    Image_author_copyright->setToolTip(QStringLiteral("Перейти на сайт разработчика"));
+    const QString creditHint = hasPublicHome() ? QStringLiteral("Перейти на сайт разработчика")
+                                               : QStringLiteral("Открыть описание программы");
+    Image_author_copyright->setToolTip(creditHint);
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
 
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
@@ -127,12 +129,12 @@ void TForm2::buildControls() {
     m_anchors.place(Label6, {32, 478, 111, std::max(26, Label6->heightForWidth(111))},
                     A::Left | A::Bottom);
     Shifr_str = make<CodeUnitEdit>(this, "Shifr_str");
-    m_anchors.place(Shifr_str, {151, 478, 346, 47}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(Shifr_str, {153, 478, 344, 47}, A::Left | A::Right | A::Bottom);
 
     Label7 = make<QLabel>(this, "Label7", QStringLiteral("Ключ криптограммы"));
     m_anchors.place(Label7, {32, 534, 104, 13}, A::Left | A::Bottom);
     decode_key = make<KeyField>(this, "decode_key");
-    m_anchors.place(decode_key, {151, 532, 346, 21}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(decode_key, {153, 532, 344, 21}, A::Left | A::Right | A::Bottom);
 
     Button1 = make<QPushButton>(this, "Button1", QStringLiteral("Шифровать"));
     m_anchors.place(Button1, {28, 567, 150, 25}, A::Left | A::Bottom);
@@ -163,7 +165,7 @@ void TForm2::buildControls() {
     Setka->setAccessibleName(QStringLiteral("Матрица"));
     Shifr_str->setAccessibleName(QStringLiteral("Зашифрованный текст (криптограмма)"));
     decode_key->setAccessibleName(QStringLiteral("Ключ криптограммы"));
-    Image_author_copyright->setAccessibleName(QStringLiteral("Перейти на сайт разработчика"));
+    Image_author_copyright->setAccessibleName(creditHint);
     Image_program_version->setAccessibleName(kVersionLine);
 
     QWidget *tabOrder[] = {matrix_x,
@@ -286,7 +288,7 @@ void TForm2::lockSizesToKey(const KeyField *field) {
 }
 
 void TForm2::Image_author_copyrightClick() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerPage)));
+    QDesktopServices::openUrl(makersPage());
 }
 
 void TForm2::Button3Click() {
