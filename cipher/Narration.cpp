@@ -77,11 +77,11 @@ QString Narration::character(const QString &text) {
 }
 
 QString Narration::hint() {
-    return tr("Введите текст и, по желанию, ключ, затем нажмите «Шифровать» или «Расшифровать»");
+    return tr("Введите текст и нажмите «Шифровать» или «Расшифровать»");
 }
 
 QString Narration::reviewHint() {
-    return tr("Готово. Шаги работы можно просмотреть снова: Alt+← — назад, Alt+→ — вперёд");
+    return tr("Готово. Alt+← и Alt+→ листают шаги этой работы");
 }
 
 QString Narration::describe(const Script &script, const Step &step) {
