@@ -253,9 +253,8 @@ void TForm2::buildControls() {
     // A look back at a finished run ends when what it was made from, or its output, changes.
     connect(Normal_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Normal_str); });
     connect(Shifr_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Shifr_str); });
-    for (QWidget *source : {static_cast<QWidget *>(matrix_x), static_cast<QWidget *>(matrix_y)})
-        connect(static_cast<TrackBar *>(source), &TrackBar::changed, this,
-                [this] { fieldEdited(nullptr); });
+    for (TrackBar *size : {matrix_x, matrix_y})
+        connect(size, &TrackBar::changed, this, [this] { fieldEdited(nullptr); });
     for (KeyField *field : {encode_key, decode_key})
         connect(field, &QLineEdit::textChanged, this, [this] { fieldEdited(nullptr); });
     m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
