@@ -1,18 +1,47 @@
 #include "DarkStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// Fusion draws the edge of a field or a table a shade darker than the window, out of sight on a
+// dark one. This style draws it over in a grey that stands 3.5:1 from the window, and leaves
+// the focus ring that Fusion draws inside it.
+class EdgedStyle : public QProxyStyle {
+public:
+    explicit EdgedStyle(QStyle *fusion) : QProxyStyle(fusion) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_FrameLineEdit && element != PE_Frame)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QColor(0x7a, 0x7a, 0x7a));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 void applyDarkStyle(QApplication &app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new EdgedStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     // The window's own background is the fill of its two banners, so that they sit on it.
     const QColor window(0x25, 0x25, 0x25);
     const QColor base(0x18, 0x18, 0x19);
     const QColor text(0xe6, 0xe6, 0xe6);
     const QColor ruby(0x9b, 0x1b, 0x30);
-    const QColor muted(0x80, 0x80, 0x80);
+    // Hints and disabled captions: 4.5:1 or more on every surface they are drawn on.
+    const QColor muted(0xa6, 0xa6, 0xa6);
 
     QPalette palette;
     palette.setColor(QPalette::Window, window);
@@ -25,7 +54,7 @@ void applyDarkStyle(QApplication &app) {
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Button, QColor(0x38, 0x38, 0x3b));
     palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::BrightText, QColor(0xff, 0x6b, 0x7f));
+    palette.setColor(QPalette::BrightText, QColor(0xff, 0x8a, 0x98));
     palette.setColor(QPalette::Link, QColor(0xe0, 0x6c, 0x75));
     palette.setColor(QPalette::Highlight, ruby);
     palette.setColor(QPalette::HighlightedText, Qt::white);

@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AppIcon.h"
+#include "BuildInfo.h"
 #include "DarkStyle.h"
 
 #include <QApplication>

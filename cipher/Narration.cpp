@@ -77,11 +77,11 @@ QString Narration::character(const QString &text) {
 }
 
 QString Narration::hint() {
-    return tr("Введите текст и, по желанию, ключ, затем нажмите «Шифровать» или «Расшифровать»");
+    return tr("Введите текст и нажмите «Шифровать» или «Расшифровать»");
 }
 
 QString Narration::reviewHint() {
-    return tr("Готово. Шаги работы можно просмотреть снова: Alt+← — назад, Alt+→ — вперёд");
+    return tr("Готово. Alt+← и Alt+→ листают шаги этой работы");
 }
 
 QString Narration::describe(const Script &script, const Step &step) {
@@ -90,7 +90,7 @@ QString Narration::describe(const Script &script, const Step &step) {
     const int row = step.row + 1;
     const int column = step.column + 1;
     const bool letter = isLetter(step.character);
-    // "с буквой ключа «а» — первой по порядку ключа", or "со знаком ключа «7» — первым …".
+    // "с буквой ключа «а» — первой по порядку", or "со знаком ключа «7» — первым по порядку".
     const QString keyCharacter = letter ? tr("с буквой ключа «%1»").arg(step.character)
                                         : tr("со знаком ключа «%1»").arg(readable(step.character));
     switch (step.kind) {
@@ -133,18 +133,18 @@ QString Narration::describe(const Script &script, const Step &step) {
         const bool rows = step.line == Line::Rows;
         const int place = (rows ? step.row : step.column) + 1;
         const QString line = rows ? tr("Строка") : tr("Столбец");
-        // Where the line comes from, and the place it is pointed at before it moves.
+        // Where the line comes from.
         const QString from = (rows ? tr("строка %1") : tr("столбец %1")).arg(step.from + 1);
-        const QString placeOf = (rows ? tr("Место строки %1") : tr("Место столбца %1")).arg(place);
         // Encrypting, the line under the place-th smallest key character takes place `place`;
         // decrypting, the line that the sorted key put at a character's rank goes back to where
         // the character stands in the key.
-        const QString order = encrypt ? tr("%1 по порядку ключа").arg(ordinal(place, letter))
+        const QString order = encrypt ? tr("%1 по порядку").arg(ordinal(place, letter))
                                       : tr("%1 в ключе").arg(ordinal(place, letter));
         if (step.kind == Step::LineHighlighted)
-            return (encrypt ? tr("%1: сюда встанет %2 %3 — %4")
-                            : tr("%1: сюда вернётся %2 %3 — %4"))
-                .arg(placeOf, from, keyCharacter, order);
+            return (encrypt ? tr("На место %1 встанет %2 %3 — %4")
+                            : tr("На место %1 вернётся %2 %3 — %4"))
+                .arg(place)
+                .arg(from, keyCharacter, order);
         return (encrypt ? tr("%1 %2 — %3 — встаёт на место %4")
                         : tr("%1 %2 — %3 — возвращается на место %4"))
             .arg(line, keyCharacter, order)

@@ -1,9 +1,30 @@
 #include "app/StartUp.h"
+#include "window/TForm2.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white), as WCAG counts it.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 // What start-up sets for the whole program: its names, its dark look and its icon.
 class StartUpTest : public QObject {
@@ -20,6 +41,72 @@ private slots:
     // The banners are drawn on #252525: the window's background is the same, so they sit on it.
     void windowBackgroundIsTheBannersFill() {
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x25, 0x25, 0x25));
+    }
+
+    // Every text the palette draws stands 4.5:1 from its surface, in every state. (The banners'
+    // texts are drawn in colours of their own and are not the palette's.)
+    void paletteTextsStandOut_data() {
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QPalette::ColorGroup>("group");
+        QTest::addColumn<QPalette::ColorRole>("text");
+        QTest::addColumn<QPalette::ColorRole>("surface");
+        const QByteArray all;
+        const auto A = QPalette::Active;
+        const auto D = QPalette::Disabled;
+        QTest::newRow("caption") << all << A << QPalette::WindowText << QPalette::Window;
+        QTest::newRow("field") << all << A << QPalette::Text << QPalette::Base;
+        QTest::newRow("button") << all << A << QPalette::ButtonText << QPalette::Button;
+        QTest::newRow("hint") << all << A << QPalette::PlaceholderText << QPalette::Base;
+        QTest::newRow("selection") << all << A << QPalette::HighlightedText << QPalette::Highlight;
+        QTest::newRow("tool tip") << all << A << QPalette::ToolTipText << QPalette::ToolTipBase;
+        QTest::newRow("link") << all << A << QPalette::Link << QPalette::Window;
+        QTest::newRow("bright on a button") << all << A << QPalette::BrightText << QPalette::Button;
+        QTest::newRow("disabled caption") << all << D << QPalette::WindowText << QPalette::Window;
+        QTest::newRow("disabled field") << all << D << QPalette::Text << QPalette::Base;
+        QTest::newRow("disabled button") << all << D << QPalette::ButtonText << QPalette::Button;
+        QTest::newRow("disabled selection")
+            << all << D << QPalette::HighlightedText << QPalette::Highlight;
+        QTest::newRow("inactive selection")
+            << all << QPalette::Inactive << QPalette::HighlightedText << QPalette::Highlight;
+        QTest::newRow("grid cell")
+            << QByteArray("QTableView") << A << QPalette::Text << QPalette::Base;
+    }
+    void paletteTextsStandOut() {
+        QFETCH(QByteArray, className);
+        QFETCH(QPalette::ColorGroup, group);
+        QFETCH(QPalette::ColorRole, text);
+        QFETCH(QPalette::ColorRole, surface);
+        const QPalette palette = className.isEmpty() ? QApplication::palette()
+                                                     : QApplication::palette(className.constData());
+        const double ratio = contrast(palette.color(group, text), palette.color(group, surface));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
+    // The empty fields and the grid show their edge at 3:1 or more from the window, on every side.
+    void fieldsAndGridShowTheirEdge_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("source") << "Normal_str";
+        QTest::newRow("key") << "encode_key";
+        QTest::newRow("grid") << "Setka";
+        QTest::newRow("cryptogram") << "Shifr_str";
+        QTest::newRow("key of the cryptogram") << "decode_key";
+    }
+    void fieldsAndGridShowTheirEdge() {
+        QFETCH(QString, name);
+        TForm2 form;
+        const QImage image = form.grab().toImage();
+        const QRect place = form.findChild<QWidget *>(name)->geometry();
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        const QPoint middle = place.center();
+        for (const QPoint &edge :
+             {QPoint(place.left(), middle.y()), QPoint(place.right(), middle.y()),
+              QPoint(middle.x(), place.top()), QPoint(middle.x(), place.bottom())}) {
+            const double ratio = contrast(image.pixelColor(edge), window);
+            QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 at (%2, %3)")
+                                                .arg(ratio, 0, 'f', 2)
+                                                .arg(edge.x())
+                                                .arg(edge.y())));
+        }
     }
 
     void iconHasEverySizeAndDrawsEach() {

@@ -10,12 +10,14 @@
 #include "player/Player.h"
 #include "window/CodeUnitEdit.h"
 #include "window/KeyField.h"
+#include "window/MakersPage.h"
 #include "window/TForm2.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -804,12 +807,78 @@ private slots:
         QVERIFY(!form->player().isRunning());
         QVERIFY(recorder.pauses.isEmpty());
     }
+    // With no public home, the banner opens the README shipped with the program: a page on this
+    // machine, so it opens offline. The suite's folder has none beside it, so it is the one that
+    // an installation keeps under share/.
     void creditBannerOpensTheMakersPage() {
+        if (hasPublicHome())
+            QSKIP("built with a public home page");
         UrlRecorder urls;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
         QTest::mouseClick(get<QLabel>("Image_author_copyright"), Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(urls.opened, QList<QUrl>{QUrl(QString::fromLatin1(TForm2::kMakerPage))});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(
+                                  programDir.absoluteFilePath("../share/tarvelin/README.html")))});
+        QCOMPARE(get<QLabel>("Image_author_copyright")->toolTip(),
+                 QStringLiteral("Перейти на сайт разработчика"));
+    }
+
+    // The README beside the program is taken first (Windows, the build tree), then the one of an
+    // installation; with neither, the installation's place.
+    void shippedReadmeIsFoundBesideOrInstalled_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("beside the program") << true << false << "bin/README.html";
+        QTest::newRow("beside wins") << true << true << "bin/README.html";
+        QTest::newRow("installed") << false << true << "share/tarvelin/README.html";
+        QTest::newRow("neither") << false << false << "share/tarvelin/README.html";
+    }
+    void shippedReadmeIsFoundBesideOrInstalled() {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(dir.mkpath("bin") && dir.mkpath("share/tarvelin"));
+        for (const auto &[wanted, path] :
+             {std::pair{beside, "bin/README.html"}, {installed, "share/tarvelin/README.html"}}) {
+            QFile page(dir.absoluteFilePath(QLatin1String(path)));
+            QVERIFY(!wanted || page.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(shippedReadme(dir.absoluteFilePath("bin")),
+                 QUrl::fromLocalFile(dir.absoluteFilePath(expected)));
+    }
+
+    // A caption's last glyph stays at least 2 pixels clear of the field it names.
+    void captionsKeepClearOfTheirFields_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("key of the cryptogram") << "Label7"
+                                               << "decode_key";
+        QTest::newRow("cryptogram") << "Label6"
+                                    << "Shifr_str";
+        QTest::newRow("source") << "Label4"
+                                << "Normal_str";
+        QTest::newRow("key") << "label_key"
+                             << "encode_key";
+    }
+    void captionsKeepClearOfTheirFields() {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        QLabel *caption = get<QLabel>(label.toLatin1());
+        const QImage image = caption->grab().toImage();
+        const QColor background = form->palette().color(QPalette::Window);
+        int inkRight = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qAbs(image.pixelColor(x, y).lightness() - background.lightness()) > 40)
+                    inkRight = x;
+        QVERIFY(inkRight >= 0);
+        const int lastInk = caption->x() + inkRight * caption->width() / image.width();
+        QVERIFY2(get<QWidget>(field.toLatin1())->x() - lastInk - 1 >= 2,
+                 qPrintable(QStringLiteral("last glyph at x = %1").arg(lastInk)));
     }
 
     void screenReadersGetCaptionsAndCellTexts_data() {

@@ -5,6 +5,7 @@
 #include "Streams.h"
 #include "Utf8.h"
 
+#include "BuildInfo.h"
 #include "app/DarkStyle.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"

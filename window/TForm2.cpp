@@ -4,10 +4,12 @@
 #include "CodeUnitEdit.h"
 #include "Faces.h"
 #include "KeyField.h"
+#include "MakersPage.h"
 #include "PaperMenu.h"
 #include "RunControls.h"
 #include "TrackBar.h"
 
+#include "BuildInfo.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
@@ -28,8 +30,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-const char *const TForm2::kMakerPage = "https://tarvelin.example.org/";
-
 namespace {
 
 // The layout's size, and the band below the grid that the narration line and the step buttons
@@ -42,7 +42,7 @@ const QSize kDesignFrame(16, 39);
 
 const QString kTitle = QStringLiteral("Тарвелин");
 const QString kCreditLine = QStringLiteral("© 2026 Разработчики «Тарвелина»");
-const QString kVersionLine = QStringLiteral("Версия 3");
+const QString kVersionLine = QStringLiteral("Версия " TARVELIN_VERSION_MAJOR);
 const QColor kCreditColour(0x63, 0x63, 0x63);
 const QColor kVersionColour(0x42, 0x42, 0x42);
 
@@ -56,6 +56,18 @@ const QString kKeyHint =
 
 constexpr int kStartSize = 8;
 constexpr int kStartSpeed = 55;
+
+constexpr int kCaptionGap = 2;
+
+// Makes the label's face smaller, a pixel at a time, until its text fits the width.
+void fitWidth(QLabel *label, int width) {
+    QFont font = label->font();
+    while (label->sizeHint().width() > width && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+    label->adjustSize();
+}
 
 template <typename Control, typename... Args>
 Control *make(QWidget *parent, const char *name, Args &&...args) {
@@ -89,7 +101,8 @@ void TForm2::buildControls() {
     using A = Anchors;
     Image_author_copyright = make<Banner>(this, "Image_author_copyright");
     m_anchors.place(Image_author_copyright, {260, 8, 251, 20}, A::Top | A::Right);
-    Image_author_copyright->setToolTip(QStringLiteral("Перейти на сайт разработчика"));
+    const QString creditHint = QStringLiteral("Перейти на сайт разработчика");
+    Image_author_copyright->setToolTip(creditHint);
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
 
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
@@ -173,6 +186,9 @@ void TForm2::buildControls() {
 
     for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
         label->adjustSize();
+    // The caption ends at least 2 px before its field, in whichever face stands in for the
+    // design's.
+    fitWidth(Label7, decode_key->x() - kCaptionGap - Label7->x());
     // A focused button is pressed by Enter as well as by Space.
     for (QPushButton *button : {Button1, Button2, Button3})
         button->setAutoDefault(true);
@@ -193,7 +209,7 @@ void TForm2::buildControls() {
     Setka->setAccessibleName(QStringLiteral("Матрица"));
     Shifr_str->setAccessibleName(QStringLiteral("Зашифрованный текст (криптограмма)"));
     decode_key->setAccessibleName(QStringLiteral("Ключ криптограммы"));
-    Image_author_copyright->setAccessibleName(QStringLiteral("Перейти на сайт разработчика"));
+    Image_author_copyright->setAccessibleName(creditHint);
     Image_program_version->setAccessibleName(kVersionLine);
 
     QWidget *tabOrder[] = {matrix_x,
@@ -238,9 +254,8 @@ void TForm2::buildControls() {
     // A look back at a finished run ends when what it was made from, or its output, changes.
     connect(Normal_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Normal_str); });
     connect(Shifr_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Shifr_str); });
-    for (QWidget *source : {static_cast<QWidget *>(matrix_x), static_cast<QWidget *>(matrix_y)})
-        connect(static_cast<TrackBar *>(source), &TrackBar::changed, this,
-                [this] { fieldEdited(nullptr); });
+    for (TrackBar *size : {matrix_x, matrix_y})
+        connect(size, &TrackBar::changed, this, [this] { fieldEdited(nullptr); });
     for (KeyField *field : {encode_key, decode_key})
         connect(field, &QLineEdit::textChanged, this, [this] { fieldEdited(nullptr); });
     m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
@@ -349,7 +364,7 @@ void TForm2::lockSizesToKey(const KeyField *field) {
 }
 
 void TForm2::Image_author_copyrightClick() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerPage)));
+    QDesktopServices::openUrl(makersPage());
 }
 
 void TForm2::Button3Click() {

@@ -30,9 +30,6 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // The maker's web page, opened by a click on the credit banner.
-    static const char *const kMakerPage;
-
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
