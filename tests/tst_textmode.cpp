@@ -277,13 +277,15 @@ private slots:
     }
 
     void helpAndVersion() {
-        const Outcome help = run({QStringLiteral("--help")});
-        QCOMPARE(help.status, 0);
-        const QString text = QString::fromUtf8(help.out);
-        for (const char *part : {"Использование: ", "[параметры] команда [файл]",
-                                 "Параметры:", "--key <ключ>", "--seed <N>", "--pdf <файл>",
-                                 "--png <папка>", "encrypt — зашифровать, decrypt — расшифровать."})
-            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        for (const char *ask : {"--help", "-h", "--help-all"}) {
+            const Outcome help = run({QLatin1String(ask)});
+            QCOMPARE(help.status, 0);
+            const QString text = QString::fromUtf8(help.out);
+            for (const char *part : {"Использование: ", "[параметры] команда [файл]", "Параметры:",
+                                     "--key <ключ>", "--seed <N>", "--pdf <файл>", "--png <папка>",
+                                     "encrypt — зашифровать, decrypt — расшифровать."})
+                QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        }
         const Outcome version = run({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QCOMPARE(QString::fromUtf8(version.out), QStringLiteral("Тарвелин 3.0.0.0\n"));

@@ -84,7 +84,7 @@ Request Request::parse(const QStringList &arguments) {
         request.error = parser.errorText();
         return request;
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         request.kind = Kind::Help;
         return request;
     }

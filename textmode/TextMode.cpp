@@ -155,8 +155,8 @@ bool wanted(int argc, char **argv) {
         const QByteArray argument(argv[i]);
         const QByteArray name = argument.left(argument.indexOf('='));
         for (const char *own :
-             {"encrypt", "decrypt", "-h", "-?", "--help", "-v", "--version", "--key", "--width",
-              "--height", "--seed", "--steps", "--pdf", "--png"}) {
+             {"encrypt", "decrypt", "-h", "-?", "--help", "--help-all", "-v", "--version", "--key",
+              "--width", "--height", "--seed", "--steps", "--pdf", "--png"}) {
             if (argument == own || name == own)
                 return true;
         }
