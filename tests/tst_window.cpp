@@ -380,11 +380,11 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, message);
         PauseRecorder recorder;
-        slider("matrix_x")->setValue(3);
+        this->key("encode_key")->setText(key); // locks the sizes to the key's length
+        slider("matrix_x")->setValue(3);       // which the program may still change
         slider("matrix_y")->setValue(3);
         field("Normal_str")->setText(source);
         field("Shifr_str")->setText(QStringLiteral("old"));
-        this->key("encode_key")->setText(key); // pasted with the mouse: no size lock
         MessageCatcher catcher;
         button("Button1")->click();
         QCOMPARE(catcher.text, message);
@@ -764,12 +764,13 @@ private slots:
         PauseRecorder recorder;
         field("Normal_str")->setText(QStringLiteral("keep"));
         key("decode_key")->setText(QStringLiteral("ab"));
+        QCOMPARE(grid()->cells().columnCount(), 2); // the key's length
         MessageCatcher catcher;
         button("Button2")->click();
         QCOMPARE(catcher.text,
                  QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
         QCOMPARE(field("Normal_str")->text(), QStringLiteral("keep"));
-        QCOMPARE(grid()->cells().columnCount(), 8);
+        QCOMPARE(grid()->cells().columnCount(), 2);
         QVERIFY(!key_mode);
         QVERIFY(recorder.pauses.isEmpty());
     }

@@ -1,5 +1,7 @@
 #include "CodeUnitEdit.h"
 
+#include "MenuActions.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -356,11 +358,11 @@ void CodeUnitEdit::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu(event->pos());
     const bool editable = !isReadOnly() && m_programWrites == 0;
     for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo")) {
+        if (isStandardAction(action, "QWidgetTextControl", "&Undo")) {
             action->disconnect();
             action->setEnabled(editable && !m_undo.isEmpty());
             connect(action, &QAction::triggered, this, &CodeUnitEdit::undo);
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
+        } else if (isStandardAction(action, "QWidgetTextControl", "&Redo")) {
             action->disconnect();
             action->setEnabled(editable && !m_redo.isEmpty());
             connect(action, &QAction::triggered, this, &CodeUnitEdit::redo);

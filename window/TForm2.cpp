@@ -194,6 +194,8 @@ void TForm2::buildControls() {
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
     connect(decode_key, &KeyField::keyReleased, this, &TForm2::decode_keyKeyUp);
+    connect(encode_key, &QLineEdit::textChanged, this, &TForm2::encode_keyKeyUp);
+    connect(decode_key, &QLineEdit::textChanged, this, &TForm2::decode_keyKeyUp);
 }
 
 void TForm2::FormCreate() {
