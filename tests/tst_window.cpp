@@ -221,7 +221,8 @@ private slots:
                                    "Normal_str",
                                    "encode_key",
                                    "decode_key",
-                                   "Animation_speed_value"};
+                                   "Animation_speed_value",
+                                   "Image_author_copyright"};
         const QStringList locked = {"matrix_x", "matrix_y", "encode_key", "decode_key"};
         for (const bool duringRun : {false, true}) {
             QStringList live = order;

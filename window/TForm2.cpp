@@ -81,6 +81,7 @@ void TForm2::buildControls() {
     m_anchors.place(Image_author_copyright, {260, 8, 251, 20}, A::Top | A::Right);
     Image_author_copyright->setToolTip(QStringLiteral("Перейти на сайт разработчика"));
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
+    Image_author_copyright->setFocusPolicy(Qt::StrongFocus);
 
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
     Label2->setFont(Faces::font(QStringLiteral("Georgia"), 21));
@@ -176,7 +177,8 @@ void TForm2::buildControls() {
                            Normal_str,
                            encode_key,
                            decode_key,
-                           Animation_speed_value};
+                           Animation_speed_value,
+                           Image_author_copyright};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     matrix_x->setFocus();
