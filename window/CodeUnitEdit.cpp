@@ -1,5 +1,6 @@
 #include "CodeUnitEdit.h"
 
+#include "Marks.h"
 #include "MenuActions.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -7,10 +8,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -66,19 +70,30 @@ bool isMark(const QTextCharFormat &format) {
     return format.objectType() == kMarkObject;
 }
 
-// Draws the marks in their colour. The colour belongs to the display only: it is not in the
+// Makes room for the marks: a mark's character is laid out as wide as the mark and not drawn,
+// and the field draws the mark over it. This belongs to the display only: it is not in the
 // document, so nothing typed or pasted next to a mark can take it.
-class MarkPainter : public QSyntaxHighlighter {
+class MarkSpacer : public QSyntaxHighlighter {
 public:
     using QSyntaxHighlighter::QSyntaxHighlighter;
 
 protected:
     void highlightBlock(const QString &) override {
         const QTextBlock block = currentBlock();
+        const QFont font = document()->defaultFont();
+        const QFontMetricsF metrics(font);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (isMark(fragment.charFormat()))
-                setFormat(fragment.position() - block.position(), fragment.length(), kMarkColour);
+            const QTextCharFormat format = fragment.charFormat();
+            if (!isMark(format))
+                continue;
+            const auto unit = char16_t(format.intProperty(kMarkProperty));
+            QTextCharFormat room;
+            room.setForeground(Qt::transparent);
+            room.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            room.setFontLetterSpacing(Marks::width(font, Marks::name(unit)) -
+                                      metrics.horizontalAdvance(markGlyph(unit)));
+            setFormat(fragment.position() - block.position(), fragment.length(), room);
         }
     }
 };
@@ -136,7 +151,7 @@ CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
     document()->setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChange, this, &CodeUnitEdit::blocksChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeUnitEdit::userEdited);
-    new MarkPainter(document());
+    new MarkSpacer(document());
 }
 
 void CodeUnitEdit::setText(const QString &text) {
@@ -370,6 +385,37 @@ void CodeUnitEdit::contextMenuEvent(QContextMenuEvent *event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// Draws each mark over the room its character takes.
+void CodeUnitEdit::paintEvent(QPaintEvent *event) {
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > event->rect().bottom())
+            break;
+        const QTextLayout *layout = block.layout();
+        for (auto it = block.begin(); layout && !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!isMark(format))
+                continue;
+            const QString name = Marks::name(char16_t(format.intProperty(kMarkProperty)));
+            for (int k = 0; k < fragment.length(); ++k) {
+                const int at = fragment.position() - block.position() + k;
+                const QTextLine line = layout->lineForTextPosition(at);
+                if (!line.isValid())
+                    continue;
+                const qreal left = line.cursorToX(at);
+                const qreal right = line.cursorToX(at + 1);
+                const QRectF rect(box.left() + std::min(left, right), box.top() + line.y(),
+                                  std::abs(right - left), line.height());
+                Marks::paint(painter, rect, font(), name, kMarkColour);
+            }
+        }
+    }
 }
 
 // Soft blocks follow the width they were laid out for; a new width lays the text out anew once

@@ -5,6 +5,7 @@
 #include "ControlsLock.h"
 #include "Faces.h"
 #include "KeyField.h"
+#include "MarkDelegate.h"
 #include "RunControls.h"
 #include "TrackBar.h"
 
@@ -120,6 +121,7 @@ void TForm2::buildControls() {
 
     Setka = make<WorkingGrid>(this, "Setka", kLayoutGridSize, kLayoutGridSize);
     Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
+    Setka->setItemDelegate(new MarkDelegate(Setka));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
     Label6 = make<QLabel>(this, "Label6", QStringLiteral("Зашифрованный текст (криптограмма)"));
