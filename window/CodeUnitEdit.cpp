@@ -2,6 +2,7 @@
 
 #include "Marks.h"
 #include "MenuActions.h"
+#include "TypedText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -112,22 +113,6 @@ bool needsMarks(const QString &text) {
             return true;
     }
     return false;
-}
-
-// Whether a key press types its text, as the editor itself decides: a printable character or
-// two halves of one, without Ctrl or Meta (AltGr, Ctrl with Alt, types).
-bool typesText(const QKeyEvent *event) {
-    const QString text = event->text();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shortcut =
-        modifiers.testFlag(Qt::MetaModifier) ||
-        (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier));
-    if (text.isEmpty() || shortcut)
-        return false;
-    const QChar first = text.front();
-    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-           first.category() == QChar::Other_Format ||
-           (text.size() > 1 && QChar::isSurrogate(first.unicode()));
 }
 
 // Line breaks from other programs, whichever their form, as the field's CR LF.

@@ -12,8 +12,9 @@
 // break; a code unit that would otherwise vanish or change shows as a visible mark. A mark is
 // only how its code unit is shown: selecting, copying, typing or undoing next to it never turns
 // it into text, and deleting it deletes the one code unit. A line break the user types reads as
-// CR LF. Copy and paste between such fields keep the text exact. What the program writes is not
-// an edit for the user to undo.
+// CR LF, and a typed character that the document would turn into something else (U+2029,
+// U+2028, U+FFFC) is kept as a mark, as a pasted one is. Copy and paste between such fields keep
+// the text exact. Marks are drawn by the field itself (see Marks).
 //
 // Text the program writes is laid out one wrapped line to a document block ("soft" blocks that
 // continue the line before them and stand for no code unit), so that adding to a long text lays
@@ -21,9 +22,10 @@
 // a property of the exact text: whatever the document does to blocks when an edit joins them,
 // the block that begins where the edit begins keeps the kind it had.
 //
-// Undo and redo work on the exact text, step by step of what the user changed (typing in one
-// place is one step); neither a new layout nor the program's writing to this or another field
-// touches that history. setText() outside a program write starts the history anew.
+// Undo and redo work on the exact text, step by step of what the user changed (characters typed
+// one after another in one place are one step); neither a new layout nor the program's writing
+// to another field touches that history. Outside a program write, setText() starts the history
+// anew and append() is no step (what is appended lies after every step, which stay valid).
 //
 // A program write (beginProgramWrite() … endProgramWrite(), or a ProgramWrite guard) is one
 // step: between the two, setText() and append() are not steps of their own, and after the end
