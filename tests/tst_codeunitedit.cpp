@@ -1,11 +1,14 @@
 #include "FieldInput.h"
 
 #include "window/CodeUnitEdit.h"
+#include "window/MenuActions.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -48,6 +51,22 @@ void placeCursor(CodeUnitEdit &field, int position, int anchor = -1) {
 QString copied(CodeUnitEdit &field) {
     field.copy();
     return QApplication::clipboard()->text();
+}
+
+// Chooses an action of the field's context menu, as a click on it would.
+void chooseFromMenu(CodeUnitEdit &field, const char *caption) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            field.viewport()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field.viewport(), &event);
+    QMenu *menu = field.findChild<QMenu *>();
+    QVERIFY(menu);
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions())
+        if (isStandardAction(action, "QWidgetTextControl", caption))
+            chosen = action;
+    QVERIFY(chosen && chosen->isEnabled());
+    chosen->trigger();
+    delete menu;
 }
 
 } // namespace
@@ -452,6 +471,10 @@ private slots:
         QTest::keySequence(&field, QKeySequence::Undo);
         QCOMPARE(field.text(), QStringLiteral("old!"));
         QTest::keySequence(&field, QKeySequence::Redo);
+        QCOMPARE(field.text(), written);
+        chooseFromMenu(field, "&Undo");
+        QCOMPARE(field.text(), QStringLiteral("old!"));
+        chooseFromMenu(field, "&Redo");
         QCOMPARE(field.text(), written);
         QTest::keySequence(&field, QKeySequence::Undo);
         QTest::keySequence(&field, QKeySequence::Undo); // the user's own step before the run
