@@ -227,7 +227,8 @@ private slots:
                                    "Normal_str",
                                    "encode_key",
                                    "decode_key",
-                                   "Animation_speed_value"};
+                                   "Animation_speed_value",
+                                   "Image_author_copyright"};
         const QStringList locked = {"matrix_x", "matrix_y", "encode_key", "decode_key"};
         for (const bool duringRun : {false, true}) {
             QStringList live = order;
@@ -390,11 +391,11 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, message);
         PauseRecorder recorder(form->player());
-        slider("matrix_x")->setValue(3);
+        this->key("encode_key")->setText(key); // locks the sizes to the key's length
+        slider("matrix_x")->setValue(3);       // which the program may still change
         slider("matrix_y")->setValue(3);
         field("Normal_str")->setText(source);
         field("Shifr_str")->setText(QStringLiteral("old"));
-        this->key("encode_key")->setText(key); // pasted with the mouse: no size lock
         MessageCatcher catcher;
         button("Button1")->click();
         finishRun(form->player());
@@ -798,12 +799,13 @@ private slots:
         PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("keep"));
         key("decode_key")->setText(QStringLiteral("ab"));
+        QCOMPARE(grid()->cells().columnCount(), 2); // the key's length
         MessageCatcher catcher;
         button("Button2")->click();
         QTRY_COMPARE(catcher.text,
                      QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
         QCOMPARE(field("Normal_str")->text(), QStringLiteral("keep"));
-        QCOMPARE(grid()->cells().columnCount(), 8);
+        QCOMPARE(grid()->cells().columnCount(), 2);
         QVERIFY(!form->player().isRunning());
         QVERIFY(recorder.pauses.isEmpty());
     }

@@ -5,6 +5,7 @@
 #include "Faces.h"
 #include "KeyField.h"
 #include "MakersPage.h"
+#include "MarkDelegate.h"
 #include "RunControls.h"
 #include "TrackBar.h"
 
@@ -103,6 +104,7 @@ void TForm2::buildControls() {
     const QString creditHint = QStringLiteral("Перейти на сайт разработчика");
     Image_author_copyright->setToolTip(creditHint);
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
+    Image_author_copyright->setFocusPolicy(Qt::StrongFocus);
 
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
     Label2->setFont(Faces::font(QStringLiteral("Georgia"), 21));
@@ -141,6 +143,7 @@ void TForm2::buildControls() {
 
     Setka = make<WorkingGrid>(this, "Setka", Table::kMaxSide, Table::kMaxSide);
     Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
+    Setka->setItemDelegate(new MarkDelegate(Setka));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
     Narration = make<QLabel>(this, "Narration");
@@ -223,7 +226,8 @@ void TForm2::buildControls() {
                            Normal_str,
                            encode_key,
                            decode_key,
-                           Animation_speed_value};
+                           Animation_speed_value,
+                           Image_author_copyright};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     matrix_x->setFocus();
@@ -262,6 +266,8 @@ void TForm2::buildControls() {
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
     connect(decode_key, &KeyField::keyReleased, this, &TForm2::decode_keyKeyUp);
+    connect(encode_key, &QLineEdit::textChanged, this, &TForm2::encode_keyKeyUp);
+    connect(decode_key, &QLineEdit::textChanged, this, &TForm2::decode_keyKeyUp);
 }
 
 void TForm2::FormCreate() {
