@@ -634,6 +634,96 @@ private slots:
         QCOMPARE(field("Shifr_str")->text(), whole);
     }
 
+    // A click that comes as the second of a double click on «Стоп» starts nothing, on either
+    // cipher button; one that comes later starts its command.
+    void clickRightAfterAStopStartsNothing_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<bool>("withinDoubleClick");
+        for (const char *name : {"Button1", "Button2"}) {
+            QTest::addRow("%s, at once", name) << name << true;
+            QTest::addRow("%s, later", name) << name << false;
+        }
+    }
+    void clickRightAfterAStopStartsNothing() {
+        QFETCH(QString, clicked);
+        QFETCH(bool, withinDoubleClick);
+        PauseRecorder recorder(form->player());
+        const QString source = QStringLiteral("ИСХОДНЫЙТЕКСТ");
+        field("Normal_str")->setText(source);
+        field("Shifr_str")->setText(QStringLiteral("ABCDEFGH"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 70)               // in the read-out
+                later([&] { button("Button2")->click(); }); // «Стоп»
+        };
+        button("Button1")->click();
+        finishRun(form->player());
+        const QString kept = field("Shifr_str")->text();
+        recorder.onPause = nullptr;
+
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::styleHints()->setMouseDoubleClickInterval(withinDoubleClick ? 60000 : 0);
+        const auto restore = qScopeGuard(
+            [interval] { QApplication::styleHints()->setMouseDoubleClickInterval(interval); });
+        button(clicked.toLatin1())->click();
+        QCOMPARE(form->player().isRunning() || form->player().isReviewing(), !withinDoubleClick);
+        finishRun(form->player());
+        if (withinDoubleClick) {
+            QCOMPARE(field("Normal_str")->text(), source);
+            QCOMPARE(field("Shifr_str")->text(), kept);
+        }
+    }
+
+    // What a run writes into a field is one step of the field's history: undo, by keys or by
+    // the context menu's action, brings back what the field held, redo the run's output, and
+    // the other field keeps its own history. So after a stopped run.
+    void undoTakesAWholeRunBack_data() {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("finished") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void undoTakesAWholeRunBack() {
+        QFETCH(bool, stopped);
+        PauseRecorder recorder(form->player());
+        field("Normal_str")->setFocus();
+        QTest::keyClicks(field("Normal_str"), QStringLiteral("ABCDEFGHIJ"));
+        CodeUnitEdit *output = field("Shifr_str");
+        output->setFocus();
+        QTest::keyClicks(output, QStringLiteral("old"));
+        if (stopped)
+            recorder.onPause = [&](int) {
+                if (recorder.pauses.size() == 70)
+                    later([&] { QTest::keyClick(output, Qt::Key_Escape); });
+            };
+        button("Button1")->click();
+        finishRun(form->player());
+        const QString written = output->text();
+        QVERIFY(written != QStringLiteral("old") && !written.isEmpty());
+
+        QTest::keySequence(output, QKeySequence::Undo);
+        QCOMPARE(output->text(), QStringLiteral("old"));
+        QTest::keySequence(output, QKeySequence::Redo);
+        QCOMPARE(output->text(), written);
+        QTest::keySequence(field("Normal_str"), QKeySequence::Undo);
+        QCOMPARE(field("Normal_str")->text(), QString());
+    }
+
+    // A stop in the middle of a line's highlight leaves no line highlighted.
+    void stopLeavesNoHighlight() {
+        PauseRecorder recorder(form->player());
+        typeKey("encode_key", QStringLiteral("cab"));
+        field("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 9) // the first highlight comes next
+                later([&] {
+                    QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 4);
+                    button("Button2")->click();
+                });
+        };
+        button("Button1")->click();
+        finishRun(form->player());
+        QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 1);
+    }
+
     void speedChangeTakesEffectAtTheNextPause() {
         PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("ABCDEF"));

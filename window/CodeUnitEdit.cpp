@@ -214,6 +214,14 @@ void CodeUnitEdit::replaceExact(qsizetype at, qsizetype length, const QString &t
     emit changed();
 }
 
+void CodeUnitEdit::chop(qsizetype length) {
+    if (length <= 0)
+        return;
+    m_text.chop(length);
+    reflow();
+    emit changed();
+}
+
 void CodeUnitEdit::append(const QString &text) {
     if (text.isEmpty())
         return;

@@ -42,6 +42,9 @@ public:
     void setText(const QString &text);
     // Adds text at the end; the cost does not depend on how long the field already is.
     void append(const QString &text);
+    // Takes `length` code units off the end. Like append(), it is no step of the history: a
+    // step whose text it shortens still undoes to the text from before the step.
+    void chop(qsizetype length);
 
     void beginProgramWrite();
     void endProgramWrite();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cipher/Table.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -15,7 +17,7 @@ class KeyField : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxLength = 10;
+    static constexpr int kMaxLength = Table::kMaxSide;
 
     explicit KeyField(QWidget *parent = nullptr);
 

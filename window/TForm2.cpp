@@ -411,6 +411,8 @@ void TForm2::runCommand(const CipherCommand &command) {
     }
     m_runLock.emplace(std::initializer_list<QWidget *>{matrix_x, matrix_y, encode_key, decode_key});
     m_runOutput = command.output;
+    // Everything the run writes into its output is one step for the field's undo.
+    m_runWrite.emplace(*m_runOutput);
     writeOutput([this] { m_runOutput->setText(QString()); });
     m_runControls->started(command.button, command.name);
     auto script =
@@ -419,15 +421,14 @@ void TForm2::runCommand(const CipherCommand &command) {
     output.append = [this](const QString &piece) {
         writeOutput([&] { m_runOutput->append(piece); });
     };
-    output.chop = [this](int length) {
-        writeOutput([&] { m_runOutput->setText(m_runOutput->text().chopped(length)); });
-    };
+    output.chop = [this](int length) { writeOutput([&] { m_runOutput->chop(length); }); };
     m_player->start(std::move(script), std::move(output));
 }
 
 void TForm2::runEnded(bool stopped) {
     if (stopped)
         m_sinceStop.start();
+    m_runWrite.reset();
     m_runLock.reset();
     m_runControls->ended();
 }
