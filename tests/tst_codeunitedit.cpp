@@ -1,12 +1,17 @@
 #include "FieldInput.h"
 
 #include "window/CodeUnitEdit.h"
+#include "window/MenuActions.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +51,22 @@ void placeCursor(CodeUnitEdit &field, int position, int anchor = -1) {
 QString copied(CodeUnitEdit &field) {
     field.copy();
     return QApplication::clipboard()->text();
+}
+
+// Chooses an action of the field's context menu, as a click on it would.
+void chooseFromMenu(CodeUnitEdit &field, const char *caption) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            field.viewport()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field.viewport(), &event);
+    QMenu *menu = field.findChild<QMenu *>();
+    QVERIFY(menu);
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions())
+        if (isStandardAction(action, "QWidgetTextControl", caption))
+            chosen = action;
+    QVERIFY(chosen && chosen->isEnabled());
+    chosen->trigger();
+    delete menu;
 }
 
 } // namespace
@@ -383,6 +404,108 @@ private slots:
         QTest::keyClick(&field, Qt::Key_Return);
         QCOMPARE(field.text().count(QStringLiteral("\r\n")), 3);
         QCOMPARE(field.text().size(), before + 1);
+    }
+
+    // A new layout and the program's writing to another field leave the history as it was.
+    void historyOutlivesLayoutsAndOtherFieldsWrites_data() {
+        QTest::addColumn<int>("event");
+        QTest::newRow("resize") << 0;
+        QTest::newRow("text set in another field") << 1;
+        QTest::newRow("program write to another field") << 2;
+    }
+    void historyOutlivesLayoutsAndOtherFieldsWrites() {
+        QFETCH(int, event);
+        CodeUnitEdit field, other;
+        field.resize(300, 60);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setText(QString(60, QLatin1Char('w')));
+        field.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&field, QStringLiteral("xy"));
+        switch (event) {
+        case 0: {
+            const int blocks = field.document()->blockCount();
+            field.findChild<QTimer *>()->setInterval(0); // lays out at once
+            field.resize(100, 60);
+            QTRY_VERIFY(field.document()->blockCount() > blocks);
+            break;
+        }
+        case 1:
+            other.setText(QStringLiteral("elsewhere"));
+            break;
+        default: {
+            CodeUnitEdit::ProgramWrite write(other);
+            other.setText(QString());
+            other.append(QStringLiteral("elsewhere"));
+            break;
+        }
+        }
+        QTest::keySequence(&field, QKeySequence::Undo);
+        QCOMPARE(field.text(), QString(60, QLatin1Char('w')));
+        QTest::keySequence(&field, QKeySequence::Redo);
+        QCOMPARE(field.text(), QString(60, QLatin1Char('w')) + QStringLiteral("xy"));
+    }
+
+    // What a run writes, and what the user types meanwhile, is one step: undo brings back the text
+    // from before the run, redo the text at its end.
+    void programWriteIsOneStep() {
+        CodeUnitEdit field;
+        field.resize(200, 60);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setText(QStringLiteral("old"));
+        field.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&field, QStringLiteral("!"));
+        field.beginProgramWrite();
+        field.setText(QString());
+        for (const QChar unit : QStringLiteral("cipher\r\ntext"))
+            field.append(QString(unit));
+        field.moveCursor(QTextCursor::Start);
+        QTest::keyClicks(&field, QStringLiteral("u"));
+        QTest::keySequence(&field, QKeySequence::Undo); // waits for the run's end
+        field.append(QStringLiteral("."));
+        field.endProgramWrite();
+        const QString written = QStringLiteral("ucipher\r\ntext.");
+        QCOMPARE(field.text(), written);
+
+        QTest::keySequence(&field, QKeySequence::Undo);
+        QCOMPARE(field.text(), QStringLiteral("old!"));
+        QTest::keySequence(&field, QKeySequence::Redo);
+        QCOMPARE(field.text(), written);
+        chooseFromMenu(field, "&Undo");
+        QCOMPARE(field.text(), QStringLiteral("old!"));
+        chooseFromMenu(field, "&Redo");
+        QCOMPARE(field.text(), written);
+        QTest::keySequence(&field, QKeySequence::Undo);
+        QTest::keySequence(&field, QKeySequence::Undo); // the user's own step before the run
+        QCOMPARE(field.text(), QStringLiteral("old"));
+        field.redo();
+        field.redo();
+        QCOMPARE(field.text(), written);
+    }
+
+    // Characters the document would turn into something else are kept when typed, as when
+    // pasted.
+    void typedCharactersStayThemselves_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("paragraph separator") << QStringLiteral("\u2029");
+        QTest::newRow("line separator") << QStringLiteral("\u2028");
+        QTest::newRow("object replacement") << QStringLiteral("\ufffc");
+    }
+    void typedCharactersStayThemselves() {
+        QFETCH(QString, typed);
+        CodeUnitEdit byKey, byInputMethod, pasted;
+        typeCharacters(&byKey, QStringLiteral("a") + typed + QStringLiteral("b"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("a") + typed + QStringLiteral("b"));
+        QApplication::sendEvent(&byInputMethod, &commit);
+        QApplication::clipboard()->setText(QStringLiteral("a") + typed + QStringLiteral("b"));
+        pasted.paste();
+        for (CodeUnitEdit *field : {&byKey, &byInputMethod}) {
+            QCOMPARE(field->text(), QStringLiteral("a") + typed + QStringLiteral("b"));
+            // shown as the pasted copy is: one line, the mark in the middle
+            QCOMPARE(field->document()->toPlainText(), pasted.document()->toPlainText());
+        }
     }
 
     void reportsEveryChange() {

@@ -62,6 +62,17 @@ private slots:
         QTest::newRow("nothing new") << "abc"
                                      << "cba"
                                      << "abc";
+        // 😀 is D83D DE00, 😁 D83D DE01: a character whose halves would repeat goes whole.
+        const QString grinning = QString::fromUcs4(U"\U0001F600");
+        const QString beaming = QString::fromUcs4(U"\U0001F601");
+        QTest::newRow("pairs sharing a first half") << "" << grinning + beaming << grinning;
+        QTest::newRow("pair sharing a half with the field") << "a" + grinning << beaming + "b"
+                                                            << "a" + grinning + "b";
+        QTest::newRow("pair whose half is in the field alone")
+            << QString(QChar(0xde01)) << beaming + "c" << QString(QChar(0xde01)) + "c";
+        QTest::newRow("limit falls inside a pair") << "abcdefghi" << grinning << "abcdefghi";
+        QTest::newRow("pair fills the field") << "abcdefgh" << grinning + "x"
+                                              << "abcdefgh" + grinning;
     }
     void pastedTextLosesRepeatsThenTheLimitApplies() {
         QFETCH(QString, before);
@@ -151,6 +162,15 @@ private slots:
         QCOMPARE(field.text(), after);
         if (!clipboard.isNull())
             QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    // A character outside the Basic Multilingual Plane is typed as both its halves at once.
+    void typedPairIsTakenOrRefusedWhole() {
+        KeyField field;
+        for (const char32_t character : {U'\U0001F600', U'\U0001F601', U'\U0001D11E'})
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown,
+                                QString::fromUcs4(&character, 1), Qt::NoModifier);
+        QCOMPARE(field.text(), QString::fromUcs4(U"\U0001F600\U0001D11E"));
     }
 
     void typedCharacterGoesThroughTheFilter() {

@@ -69,10 +69,11 @@ private slots:
             const QString text =
                 randomText(random, random.bounded(1, 3 * side * side), kHostileUnits) +
                 QStringLiteral("ж");
-            slider("matrix_x")->setValue(side);
-            slider("matrix_y")->setValue(side);
+            // A key locks the sizes to its length; the sides are set after it.
             form.findChild<KeyField *>(QStringLiteral("encode_key"))->setText(key);
             form.findChild<KeyField *>(QStringLiteral("decode_key"))->setText(key);
+            slider("matrix_x")->setValue(side);
+            slider("matrix_y")->setValue(side);
             field("Normal_str")->setText(text);
             form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
             finishRun(form.player());

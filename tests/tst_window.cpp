@@ -227,7 +227,8 @@ private slots:
                                    "Normal_str",
                                    "encode_key",
                                    "decode_key",
-                                   "Animation_speed_value"};
+                                   "Animation_speed_value",
+                                   "Image_author_copyright"};
         const QStringList locked = {"matrix_x", "matrix_y", "encode_key", "decode_key"};
         for (const bool duringRun : {false, true}) {
             QStringList live = order;
@@ -390,11 +391,11 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, message);
         PauseRecorder recorder(form->player());
-        slider("matrix_x")->setValue(3);
+        this->key("encode_key")->setText(key); // locks the sizes to the key's length
+        slider("matrix_x")->setValue(3);       // which the program may still change
         slider("matrix_y")->setValue(3);
         field("Normal_str")->setText(source);
         field("Shifr_str")->setText(QStringLiteral("old"));
-        this->key("encode_key")->setText(key); // pasted with the mouse: no size lock
         MessageCatcher catcher;
         button("Button1")->click();
         finishRun(form->player());
@@ -633,6 +634,96 @@ private slots:
         QCOMPARE(field("Shifr_str")->text(), whole);
     }
 
+    // A click that comes as the second of a double click on «Стоп» starts nothing, on either
+    // cipher button; one that comes later starts its command.
+    void clickRightAfterAStopStartsNothing_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<bool>("withinDoubleClick");
+        for (const char *name : {"Button1", "Button2"}) {
+            QTest::addRow("%s, at once", name) << name << true;
+            QTest::addRow("%s, later", name) << name << false;
+        }
+    }
+    void clickRightAfterAStopStartsNothing() {
+        QFETCH(QString, clicked);
+        QFETCH(bool, withinDoubleClick);
+        PauseRecorder recorder(form->player());
+        const QString source = QStringLiteral("ИСХОДНЫЙТЕКСТ");
+        field("Normal_str")->setText(source);
+        field("Shifr_str")->setText(QStringLiteral("ABCDEFGH"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 70)               // in the read-out
+                later([&] { button("Button2")->click(); }); // «Стоп»
+        };
+        button("Button1")->click();
+        finishRun(form->player());
+        const QString kept = field("Shifr_str")->text();
+        recorder.onPause = nullptr;
+
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::styleHints()->setMouseDoubleClickInterval(withinDoubleClick ? 60000 : 0);
+        const auto restore = qScopeGuard(
+            [interval] { QApplication::styleHints()->setMouseDoubleClickInterval(interval); });
+        button(clicked.toLatin1())->click();
+        QCOMPARE(form->player().isRunning() || form->player().isReviewing(), !withinDoubleClick);
+        finishRun(form->player());
+        if (withinDoubleClick) {
+            QCOMPARE(field("Normal_str")->text(), source);
+            QCOMPARE(field("Shifr_str")->text(), kept);
+        }
+    }
+
+    // What a run writes into a field is one step of the field's history: undo, by keys or by
+    // the context menu's action, brings back what the field held, redo the run's output, and
+    // the other field keeps its own history. So after a stopped run.
+    void undoTakesAWholeRunBack_data() {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("finished") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void undoTakesAWholeRunBack() {
+        QFETCH(bool, stopped);
+        PauseRecorder recorder(form->player());
+        field("Normal_str")->setFocus();
+        QTest::keyClicks(field("Normal_str"), QStringLiteral("ABCDEFGHIJ"));
+        CodeUnitEdit *output = field("Shifr_str");
+        output->setFocus();
+        QTest::keyClicks(output, QStringLiteral("old"));
+        if (stopped)
+            recorder.onPause = [&](int) {
+                if (recorder.pauses.size() == 70)
+                    later([&] { QTest::keyClick(output, Qt::Key_Escape); });
+            };
+        button("Button1")->click();
+        finishRun(form->player());
+        const QString written = output->text();
+        QVERIFY(written != QStringLiteral("old") && !written.isEmpty());
+
+        QTest::keySequence(output, QKeySequence::Undo);
+        QCOMPARE(output->text(), QStringLiteral("old"));
+        QTest::keySequence(output, QKeySequence::Redo);
+        QCOMPARE(output->text(), written);
+        QTest::keySequence(field("Normal_str"), QKeySequence::Undo);
+        QCOMPARE(field("Normal_str")->text(), QString());
+    }
+
+    // A stop in the middle of a line's highlight leaves no line highlighted.
+    void stopLeavesNoHighlight() {
+        PauseRecorder recorder(form->player());
+        typeKey("encode_key", QStringLiteral("cab"));
+        field("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() == 9) // the first highlight comes next
+                later([&] {
+                    QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 4);
+                    button("Button2")->click();
+                });
+        };
+        button("Button1")->click();
+        finishRun(form->player());
+        QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 1);
+    }
+
     void speedChangeTakesEffectAtTheNextPause() {
         PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("ABCDEF"));
@@ -798,12 +889,13 @@ private slots:
         PauseRecorder recorder(form->player());
         field("Normal_str")->setText(QStringLiteral("keep"));
         key("decode_key")->setText(QStringLiteral("ab"));
+        QCOMPARE(grid()->cells().columnCount(), 2); // the key's length
         MessageCatcher catcher;
         button("Button2")->click();
         QTRY_COMPARE(catcher.text,
                      QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст"));
         QCOMPARE(field("Normal_str")->text(), QStringLiteral("keep"));
-        QCOMPARE(grid()->cells().columnCount(), 8);
+        QCOMPARE(grid()->cells().columnCount(), 2);
         QVERIFY(!form->player().isRunning());
         QVERIFY(recorder.pauses.isEmpty());
     }

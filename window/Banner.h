@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A picture of its own size with one line of text drawn at the top right on a dark fill.
-// A click on it is reported.
+// A click on it is reported, and so are Enter and Space when it has the focus (give it a focus
+// policy to make it a control); while it has the focus, a frame shows it.
 class Banner : public QLabel {
     Q_OBJECT
 
@@ -18,4 +19,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -1,8 +1,21 @@
 #include "CodeUnitEdit.h"
 
+#include "Marks.h"
+#include "MenuActions.h"
+#include "TypedText.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -58,25 +71,48 @@ bool isMark(const QTextCharFormat &format) {
     return format.objectType() == kMarkObject;
 }
 
-// Draws the marks in their colour. The colour belongs to the display only: it is not in the
+// Makes room for the marks: a mark's character is laid out as wide as the mark and not drawn,
+// and the field draws the mark over it. This belongs to the display only: it is not in the
 // document, so nothing typed or pasted next to a mark can take it.
-class MarkPainter : public QSyntaxHighlighter {
+class MarkSpacer : public QSyntaxHighlighter {
 public:
     using QSyntaxHighlighter::QSyntaxHighlighter;
 
 protected:
     void highlightBlock(const QString &) override {
         const QTextBlock block = currentBlock();
+        const QFont font = document()->defaultFont();
+        const QFontMetricsF metrics(font);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (isMark(fragment.charFormat()))
-                setFormat(fragment.position() - block.position(), fragment.length(), kMarkColour);
+            const QTextCharFormat format = fragment.charFormat();
+            if (!isMark(format))
+                continue;
+            const auto unit = char16_t(format.intProperty(kMarkProperty));
+            QTextCharFormat room;
+            room.setForeground(Qt::transparent);
+            room.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            room.setFontLetterSpacing(Marks::width(font, Marks::name(unit)) -
+                                      metrics.horizontalAdvance(markGlyph(unit)));
+            setFormat(fragment.position() - block.position(), fragment.length(), room);
         }
     }
 };
 
 bool isSoft(const QTextBlock &block) {
     return block.blockFormat().boolProperty(kSoftBlockProperty);
+}
+
+// Whether the field must write the text itself: the document would store or show one of its code
+// units as something else.
+bool needsMarks(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i + 1 < text.size() && formPair(text.at(i), text.at(i + 1)))
+            ++i;
+        else if (!markGlyph(text.at(i).unicode()).isNull())
+            return true;
+    }
+    return false;
 }
 
 // Line breaks from other programs, whichever their form, as the field's CR LF.
@@ -96,12 +132,92 @@ CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
     m_reflowTimer.setSingleShot(true);
     m_reflowTimer.setInterval(kReflowDelayMs);
     connect(&m_reflowTimer, &QTimer::timeout, this, &CodeUnitEdit::reflow);
+    // The document keeps no history: the field keeps its own, of the exact text.
+    document()->setUndoRedoEnabled(false);
+    connect(document(), &QTextDocument::contentsChange, this, &CodeUnitEdit::blocksChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeUnitEdit::userEdited);
-    new MarkPainter(document());
+    new MarkSpacer(document());
 }
 
 void CodeUnitEdit::setText(const QString &text) {
+    if (m_programWrites == 0) {
+        m_undo.clear();
+        m_redo.clear();
+    }
     m_text = text;
+    reflow();
+    emit changed();
+}
+
+void CodeUnitEdit::beginProgramWrite() {
+    if (m_programWrites++ == 0)
+        m_beforeProgramWrite = m_text;
+}
+
+void CodeUnitEdit::endProgramWrite() {
+    if (--m_programWrites > 0)
+        return;
+    const QString before = std::exchange(m_beforeProgramWrite, QString());
+    record(before, false);
+}
+
+void CodeUnitEdit::undo() {
+    if (m_undo.isEmpty() || m_programWrites > 0 || isReadOnly())
+        return;
+    const Step step = m_undo.takeLast();
+    replaceExact(step.at, step.inserted.size(), step.removed);
+    m_redo.append(step);
+}
+
+void CodeUnitEdit::redo() {
+    if (m_redo.isEmpty() || m_programWrites > 0 || isReadOnly())
+        return;
+    const Step step = m_redo.takeLast();
+    replaceExact(step.at, step.removed.size(), step.inserted);
+    m_undo.append(step);
+}
+
+// The shortest change that turns one text into the other.
+CodeUnitEdit::Step CodeUnitEdit::difference(const QString &before, const QString &after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    return {head, before.mid(head, before.size() - head - tail),
+            after.mid(head, after.size() - head - tail)};
+}
+
+// Adds the change from `before` to the current text to the history. Characters typed one after
+// another in one place are one step.
+void CodeUnitEdit::record(const QString &before, bool typed) {
+    if (m_programWrites > 0 || before == m_text)
+        return;
+    Step step = difference(before, m_text);
+    step.typed = typed && step.removed.isEmpty();
+    if (step.typed && !m_undo.isEmpty() && m_undo.back().typed &&
+        m_undo.back().at + m_undo.back().inserted.size() == step.at)
+        m_undo.back().inserted += step.inserted;
+    else
+        m_undo.append(step);
+    m_redo.clear();
+}
+
+// Replaces code units of the exact text and shows the result, the cursor after the new text.
+void CodeUnitEdit::replaceExact(qsizetype at, qsizetype length, const QString &text) {
+    m_text.replace(at, length, text);
+    const int end = int(at + text.size());
+    layOut(end, end);
+    emit changed();
+}
+
+void CodeUnitEdit::chop(qsizetype length) {
+    if (length <= 0)
+        return;
+    m_text.chop(length);
     reflow();
     emit changed();
 }
@@ -134,7 +250,14 @@ void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
         return;
     }
     const bool alone = !cursor.hasSelection();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        redo();
+    } else if (typesText(event) && needsMarks(event->text())) {
+        insertExact(event->text());
+        return;
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Every line break the user types is CR LF, with or without Shift, never a line block.
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     } else if (event->key() == Qt::Key_Backspace && alone && cursor.atBlockStart() &&
@@ -146,11 +269,146 @@ void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
         cursor.movePosition(QTextCursor::NextCharacter);
         cursor.deleteChar();
     } else {
+        m_typing = typesText(event);
         QPlainTextEdit::keyPressEvent(event);
+        m_typing = false;
         return;
     }
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+// What an input method commits is written as typed text is.
+void CodeUnitEdit::inputMethodEvent(QInputMethodEvent *event) {
+    const QString commit = event->commitString();
+    if (isReadOnly() || !needsMarks(commit)) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    if (event->replacementLength() > 0) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        cursor.setPosition(cursor.position() + event->replacementStart());
+        cursor.setPosition(cursor.position() + event->replacementLength(), QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    insertExact(commit);
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&rest);
+    event->accept();
+}
+
+void CodeUnitEdit::mouseDoubleClickEvent(QMouseEvent *event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    m_doubleClicked = event->button() == Qt::LeftButton;
+    m_doubleClickTime = event->timestamp();
+    m_doubleClickPoint = event->position().toPoint();
+}
+
+// A third click soon after a double click selects the whole line of text with its break, however
+// many lines it wraps into.
+void CodeUnitEdit::mousePressEvent(QMouseEvent *event) {
+    QPlainTextEdit::mousePressEvent(event);
+    const bool third =
+        m_doubleClicked && event->button() == Qt::LeftButton &&
+        event->timestamp() - m_doubleClickTime < quint64(QApplication::doubleClickInterval()) &&
+        (event->position().toPoint() - m_doubleClickPoint).manhattanLength() <
+            QApplication::startDragDistance();
+    m_doubleClicked = false;
+    if (third)
+        selectWholeLine();
+}
+
+void CodeUnitEdit::selectWholeLine() {
+    QTextBlock first = textCursor().block();
+    while (isSoft(first) && first.previous().isValid())
+        first = first.previous();
+    QTextBlock last = textCursor().block();
+    while (isSoft(last.next()))
+        last = last.next();
+    QTextCursor cursor(document());
+    cursor.setPosition(first.position());
+    const int end = last.position() + last.length();
+    cursor.setPosition(std::min(end, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// A move within the field is a change of the exact text: the dragged code units leave their place
+// and arrive at the drop's.
+void CodeUnitEdit::dropEvent(QDropEvent *event) {
+    const bool inside = event->source() == this || event->source() == viewport();
+    if (!inside || isReadOnly() || event->dropAction() != Qt::MoveAction ||
+        !textCursor().hasSelection()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    QDragLeaveEvent leave; // clears the drop caret
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    // The field has moved the text itself: the drag must not delete the selection again.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    const int start = exactOffset(textCursor().selectionStart());
+    const int end = exactOffset(textCursor().selectionEnd());
+    const int at = exactOffset(cursorForPosition(event->position().toPoint()).position());
+    if (at >= start && at <= end)
+        return;
+    const QString moved = m_text.mid(start, end - start);
+    const QString before = m_text;
+    m_text.remove(start, end - start);
+    const int to = at > end ? at - (end - start) : at;
+    m_text.insert(to, moved);
+    record(before, false);
+    layOut(to, to + int(moved.size()));
+    emit changed();
+}
+
+void CodeUnitEdit::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu(event->pos());
+    const bool editable = !isReadOnly() && m_programWrites == 0;
+    for (QAction *action : menu->actions()) {
+        if (isStandardAction(action, "QWidgetTextControl", "&Undo")) {
+            action->disconnect();
+            action->setEnabled(editable && !m_undo.isEmpty());
+            connect(action, &QAction::triggered, this, &CodeUnitEdit::undo);
+        } else if (isStandardAction(action, "QWidgetTextControl", "&Redo")) {
+            action->disconnect();
+            action->setEnabled(editable && !m_redo.isEmpty());
+            connect(action, &QAction::triggered, this, &CodeUnitEdit::redo);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// Draws each mark over the room its character takes.
+void CodeUnitEdit::paintEvent(QPaintEvent *event) {
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > event->rect().bottom())
+            break;
+        const QTextLayout *layout = block.layout();
+        for (auto it = block.begin(); layout && !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!isMark(format))
+                continue;
+            const QString name = Marks::name(char16_t(format.intProperty(kMarkProperty)));
+            for (int k = 0; k < fragment.length(); ++k) {
+                const int at = fragment.position() - block.position() + k;
+                const QTextLine line = layout->lineForTextPosition(at);
+                if (!line.isValid())
+                    continue;
+                const qreal left = line.cursorToX(at);
+                const qreal right = line.cursorToX(at + 1);
+                const QRectF rect(box.left() + std::min(left, right), box.top() + line.y(),
+                                  std::abs(right - left), line.height());
+                Marks::paint(painter, rect, font(), name, kMarkColour);
+            }
+        }
+    }
 }
 
 // Soft blocks follow the width they were laid out for; a new width lays the text out anew once
@@ -186,14 +444,20 @@ void CodeUnitEdit::insertFromMimeData(const QMimeData *source) {
     } else {
         return;
     }
+    insertExact(exact);
+}
+
+// Replaces the selection with exact text, as one step of the user's.
+void CodeUnitEdit::insertExact(const QString &exact) {
     QTextCursor cursor = textCursor();
+    const QString before = m_text;
     m_writing = true;
-    cursor.beginEditBlock();
     cursor.removeSelectedText();
-    cursor.endEditBlock();
-    insertFlowing(cursor, exact, true);
+    insertFlowing(cursor, exact);
     m_writing = false;
-    userEdited();
+    m_text = decode(0, document()->characterCount() - 1);
+    record(before, false);
+    emit changed();
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -253,18 +517,14 @@ QString CodeUnitEdit::decode(int from, int to) const {
 }
 
 // Inserts the text a piece at a time, each wrapped line into a block of its own, so that no
-// block longer than a piece and a line is ever laid out. The whole insertion is one step to
-// undo, joined to the step before it when asked.
-void CodeUnitEdit::insertFlowing(QTextCursor &cursor, const QString &text, bool joinPrevious) {
+// block longer than a piece and a line is ever laid out.
+void CodeUnitEdit::insertFlowing(QTextCursor &cursor, const QString &text) {
     constexpr qsizetype kPiece = 256;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = std::min(start + kPiece, text.size());
         if (end < text.size() && formPair(text.at(end - 1), text.at(end)))
             ++end;
-        if (joinPrevious || start > 0)
-            cursor.joinPreviousEditBlock();
-        else
-            cursor.beginEditBlock();
+        cursor.beginEditBlock();
         QTextBlock block = cursor.block();
         insertShown(cursor, text.mid(start, end - start));
         cursor.endEditBlock(); // lays the changed blocks out
@@ -288,37 +548,95 @@ void CodeUnitEdit::splitWrappedLines(QTextBlock block) {
     QTextCursor cursor(document());
     for (auto start = lineStarts.crbegin(); start != lineStarts.crend(); ++start) {
         cursor.setPosition(*start);
-        cursor.joinPreviousEditBlock();
         cursor.insertBlock(soft, QTextCharFormat());
-        cursor.endEditBlock();
     }
 }
 
 // Lays the whole text out again at the current width, keeping the cursor and the selection.
 void CodeUnitEdit::reflow() {
     const QTextCursor old = textCursor();
-    const int anchor = int(decode(0, old.anchor()).size());
-    const int position = int(decode(0, old.position()).size());
+    layOut(exactOffset(old.anchor()), exactOffset(old.position()));
+}
+
+// Lays the whole text out at the current width and selects from one offset of the exact text to
+// another.
+void CodeUnitEdit::layOut(int anchor, int position) {
     QTextCursor cursor;
     writeAsProgram([&] {
         QPlainTextEdit::clear();
         cursor = QTextCursor(document());
         insertFlowing(cursor, m_text);
     });
+    readBlockKinds();
     m_flowWidth = viewport()->width();
     cursor.setPosition(documentPosition(anchor));
     cursor.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
-// The program's own writing: the text it keeps is already up to date, and neither its output nor
-// a new layout is an edit for the user to undo.
+// The program's own writing: the text it keeps is already up to date.
 void CodeUnitEdit::writeAsProgram(const std::function<void()> &write) {
     m_writing = true;
-    document()->setUndoRedoEnabled(false);
     write();
-    document()->setUndoRedoEnabled(true);
     m_writing = false;
+}
+
+int CodeUnitEdit::exactOffset(int documentPosition) const {
+    return int(decode(0, documentPosition).size());
+}
+
+// When an edit joins blocks and its first block is left empty, the document drops that block and
+// keeps the one after, with that block's kind: a line of its own would then continue the line
+// before it, or the other way round, though no line break was selected. The kind belongs to where
+// the block begins, so the block at the edit's start gets back the kind it had before.
+void CodeUnitEdit::blocksChanged(int position, int, int added) {
+    if (m_keepingKinds)
+        return;
+    const QTextBlock first = document()->findBlock(position);
+    const QTextBlock last = document()->findBlock(position + added);
+    const int from = first.blockNumber();
+    const int to = last.isValid() ? last.blockNumber() : document()->blockCount() - 1;
+    const int oldCount = int(m_softBlocks.size());
+    if (from < 0 || from >= oldCount) {
+        readBlockKinds();
+        return;
+    }
+    const bool wasSoft = m_softBlocks.at(from);
+    const int oldEnd = std::clamp(to + 1 - (document()->blockCount() - oldCount), from, oldCount);
+    QVector<bool> kinds;
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= to;
+         block = block.next())
+        kinds.append(isSoft(block));
+    m_softBlocks.remove(from, oldEnd - from);
+    m_softBlocks.insert(from, kinds.size(), false);
+    std::copy(kinds.cbegin(), kinds.cend(), m_softBlocks.begin() + from);
+    if (kinds.front() != wasSoft) {
+        m_softBlocks[from] = wasSoft;
+        m_rejoinedBlock = from;
+        m_rejoinedSoft = wasSoft;
+    }
+}
+
+void CodeUnitEdit::keepBlockKinds() {
+    if (m_rejoinedBlock < 0)
+        return;
+    const QTextBlock block = document()->findBlockByNumber(std::exchange(m_rejoinedBlock, -1));
+    QTextBlockFormat format = block.blockFormat();
+    if (m_rejoinedSoft)
+        format.setProperty(kSoftBlockProperty, true);
+    else
+        format.clearProperty(kSoftBlockProperty);
+    m_keepingKinds = true;
+    QTextCursor(block).setBlockFormat(format);
+    m_keepingKinds = false;
+}
+
+void CodeUnitEdit::readBlockKinds() {
+    m_softBlocks.clear();
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        m_softBlocks.append(isSoft(block));
+    m_rejoinedBlock = -1;
 }
 
 // The document position of an offset into the exact text.
@@ -336,8 +654,15 @@ int CodeUnitEdit::documentPosition(int exactOffset) const {
 }
 
 void CodeUnitEdit::userEdited() {
+    if (m_keepingKinds)
+        return;
+    keepBlockKinds();
     if (m_writing)
         return;
+    const QString before = m_text;
     m_text = decode(0, document()->characterCount() - 1);
+    if (m_text == before)
+        return;
+    record(before, m_typing);
     emit changed();
 }

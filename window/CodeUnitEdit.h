@@ -12,12 +12,26 @@
 // break; a code unit that would otherwise vanish or change shows as a visible mark. A mark is
 // only how its code unit is shown: selecting, copying, typing or undoing next to it never turns
 // it into text, and deleting it deletes the one code unit. A line break the user types reads as
-// CR LF. Copy and paste between such fields keep the text exact. What the program writes is not
-// an edit for the user to undo.
+// CR LF, and a typed character that the document would turn into something else (U+2029,
+// U+2028, U+FFFC) is kept as a mark, as a pasted one is. Copy and paste between such fields keep
+// the text exact. Marks are drawn by the field itself (see Marks).
 //
 // Text the program writes is laid out one wrapped line to a document block ("soft" blocks that
 // continue the line before them and stand for no code unit), so that adding to a long text lays
-// out only its last line.
+// out only its last line. The kind of each block (a line of its own or a soft continuation) is
+// a property of the exact text: whatever the document does to blocks when an edit joins them,
+// the block that begins where the edit begins keeps the kind it had.
+//
+// Undo and redo work on the exact text, step by step of what the user changed (characters typed
+// one after another in one place are one step); neither a new layout nor the program's writing
+// to another field touches that history. Outside a program write, setText() starts the history
+// anew and append() is no step (what is appended lies after every step, which stay valid).
+//
+// A program write (beginProgramWrite() … endProgramWrite(), or a ProgramWrite guard) is one
+// step: between the two, setText() and append() are not steps of their own, and after the end
+// one undo brings back exactly the text the field held at the beginning, and redo the text it
+// held at the end. The user may go on editing during a program write; those edits become part of
+// its step, and undo and redo wait until it ends. Program writes nest; the outermost counts.
 class CodeUnitEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -28,6 +42,29 @@ public:
     void setText(const QString &text);
     // Adds text at the end; the cost does not depend on how long the field already is.
     void append(const QString &text);
+    // Takes `length` code units off the end. Like append(), it is no step of the history: a
+    // step whose text it shortens still undoes to the text from before the step.
+    void chop(qsizetype length);
+
+    void beginProgramWrite();
+    void endProgramWrite();
+
+    // Holds a program write for its lifetime.
+    class ProgramWrite {
+    public:
+        explicit ProgramWrite(CodeUnitEdit &field) : m_field(field) { field.beginProgramWrite(); }
+        ~ProgramWrite() { m_field.endProgramWrite(); }
+        ProgramWrite(const ProgramWrite &) = delete;
+        ProgramWrite &operator=(const ProgramWrite &) = delete;
+
+    private:
+        CodeUnitEdit &m_field;
+    };
+
+public slots:
+    // The field's own history of its exact text, also behind the shortcuts and the context menu.
+    void undo();
+    void redo();
 
 signals:
     // The text changed, by the user or by the program.
@@ -35,15 +72,39 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // One step of the history: at offset `at`, `removed` gave way to `inserted`.
+    struct Step {
+        qsizetype at = 0;
+        QString removed;
+        QString inserted;
+        bool typed = false;
+    };
+    static Step difference(const QString &before, const QString &after);
+
+    void insertExact(const QString &exact);
+    void replaceExact(qsizetype at, qsizetype length, const QString &text);
+    void record(const QString &before, bool typed);
+    void selectWholeLine();
+    void blocksChanged(int position, int removed, int added);
+    void keepBlockKinds();
+    void readBlockKinds();
+    int exactOffset(int documentPosition) const;
+    void layOut(int anchor, int position);
     void insertShown(QTextCursor &cursor, const QString &text) const;
     QString decode(int from, int to) const;
-    void insertFlowing(QTextCursor &cursor, const QString &text, bool joinPrevious = false);
+    void insertFlowing(QTextCursor &cursor, const QString &text);
     void splitWrappedLines(QTextBlock block);
     void reflow();
     void writeAsProgram(const std::function<void()> &write);
@@ -51,7 +112,22 @@ private:
     void userEdited();
 
     QString m_text;
+    QVector<Step> m_undo;
+    QVector<Step> m_redo;
+    int m_programWrites = 0;
+    QString m_beforeProgramWrite;
+    bool m_typing = false;
+    // Whether each block is soft, as the document's last change left it.
+    QVector<bool> m_softBlocks{false};
+    // A block whose kind a join of blocks changed, and the kind it keeps; -1 if none.
+    int m_rejoinedBlock = -1;
+    bool m_rejoinedSoft = false;
+    bool m_keepingKinds = false;
+    // When and where the last double click was, for a third click that selects the whole line.
+    quint64 m_doubleClickTime = 0;
+    QPoint m_doubleClickPoint;
+    bool m_doubleClicked = false;
     bool m_writing = false;
     int m_flowWidth = -1;
-    QTimer m_reflowTimer;
+    QTimer m_reflowTimer{this};
 };

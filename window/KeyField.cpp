@@ -1,5 +1,8 @@
 #include "KeyField.h"
 
+#include "MenuActions.h"
+#include "TypedText.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,39 +11,36 @@
 #include <QMenu>
 #include <QMimeData>
 
-namespace {
-
-// Whether a key press types its text into the field, as the field itself decides: a printable
-// character, or two halves of one. Editing keys (Backspace, Delete, Enter) and shortcuts (with
-// Ctrl or Meta, but not AltGr, which is Ctrl with Alt) type nothing, whatever text they carry.
-bool typesText(const QKeyEvent *event) {
-    const QString text = event->text();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shortcut =
-        modifiers.testFlag(Qt::MetaModifier) ||
-        (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier));
-    if (text.isEmpty() || shortcut)
-        return false;
-    const QChar first = text.front();
-    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-           first.category() == QChar::Other_Format ||
-           (text.size() > 1 && QChar::isSurrogate(first.unicode()));
-}
-
-} // namespace
+#include <algorithm>
 
 KeyField::KeyField(QWidget *parent) : QLineEdit(parent) {
     setMaxLength(kMaxLength);
     setAcceptDrops(true);
 }
 
+// The incoming characters that would repeat none of the field's code units nor one another's, a
+// surrogate pair taken or refused whole, and no more than the field has room for.
 QString KeyField::newCharacters(const QString &incoming) const {
-    QString kept;
-    for (const QChar ch : incoming) {
-        if (!text().contains(ch) && !kept.contains(ch))
-            kept += ch;
+    const qsizetype room = maxLength() - text().size() + selectedText().size();
+    const QString &kept = text();
+    QString taken;
+    for (qsizetype i = 0; i < incoming.size(); ++i) {
+        const qsizetype length = i + 1 < incoming.size() && incoming.at(i).isHighSurrogate() &&
+                                         incoming.at(i + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
+        const QString character = incoming.mid(i, length);
+        i += length - 1;
+        const bool repeats = std::any_of(character.cbegin(), character.cend(), [&](QChar unit) {
+            return kept.contains(unit) || taken.contains(unit);
+        });
+        if (repeats)
+            continue;
+        if (taken.size() + character.size() > room)
+            break;
+        taken += character;
     }
-    return kept;
+    return taken;
 }
 
 void KeyField::insertFiltered(const QString &incoming) {
@@ -88,7 +88,7 @@ void KeyField::keyReleaseEvent(QKeyEvent *event) {
 void KeyField::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu();
     for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (isStandardAction(action, "QLineEdit", "&Paste")) {
             action->disconnect();
             connect(action, &QAction::triggered, this,
                     [this] { pasteFrom(QClipboard::Clipboard); });

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "cipher/Table.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
 
-// A single-line field for a key of at most kMaxLength distinct characters. A typed character
-// goes through the key-press filter first; text that arrives by pasting, dropping or an input
-// method loses every character already in the field or earlier in the incoming text, and then
-// the length limit applies.
+// A single-line field for a key of at most kMaxLength code units, none of them repeated. A typed
+// character goes through the key-press filter first; text that arrives by pasting, dropping or
+// an input method loses every character with a code unit already in the field or earlier in the
+// incoming text (a surrogate pair is kept or lost whole, never split), and then the length limit
+// applies, again to whole characters. Every change of the text, from any source, is reported by
+// textChanged().
 class KeyField : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxLength = 10;
+    static constexpr int kMaxLength = Table::kMaxSide;
 
     explicit KeyField(QWidget *parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "Faces.h"
 #include "KeyField.h"
 #include "MakersPage.h"
+#include "MarkDelegate.h"
 #include "PaperMenu.h"
 #include "RunControls.h"
 #include "TrackBar.h"
@@ -104,6 +105,7 @@ void TForm2::buildControls() {
     const QString creditHint = QStringLiteral("Перейти на сайт разработчика");
     Image_author_copyright->setToolTip(creditHint);
     Image_author_copyright->setCursor(Qt::PointingHandCursor);
+    Image_author_copyright->setFocusPolicy(Qt::StrongFocus);
 
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Шифратор «Тарвелин»"));
     Label2->setFont(Faces::font(QStringLiteral("Georgia"), 21));
@@ -142,6 +144,7 @@ void TForm2::buildControls() {
 
     Setka = make<WorkingGrid>(this, "Setka", Table::kMaxSide, Table::kMaxSide);
     Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
+    Setka->setItemDelegate(new MarkDelegate(Setka));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
     Narration = make<QLabel>(this, "Narration");
@@ -224,7 +227,8 @@ void TForm2::buildControls() {
                            Normal_str,
                            encode_key,
                            decode_key,
-                           Animation_speed_value};
+                           Animation_speed_value,
+                           Image_author_copyright};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     matrix_x->setFocus();
@@ -264,6 +268,8 @@ void TForm2::buildControls() {
     decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
     connect(decode_key, &KeyField::keyReleased, this, &TForm2::decode_keyKeyUp);
+    connect(encode_key, &QLineEdit::textChanged, this, &TForm2::encode_keyKeyUp);
+    connect(decode_key, &QLineEdit::textChanged, this, &TForm2::decode_keyKeyUp);
 }
 
 void TForm2::FormCreate() {
@@ -407,6 +413,8 @@ void TForm2::runCommand(const CipherCommand &command) {
     }
     m_runLock.emplace(std::initializer_list<QWidget *>{matrix_x, matrix_y, encode_key, decode_key});
     m_runOutput = command.output;
+    // Everything the run writes into its output is one step for the field's undo.
+    m_runWrite.emplace(*m_runOutput);
     writeOutput([this] { m_runOutput->setText(QString()); });
     m_runControls->started(command.button, command.name);
     auto script =
@@ -415,15 +423,14 @@ void TForm2::runCommand(const CipherCommand &command) {
     output.append = [this](const QString &piece) {
         writeOutput([&] { m_runOutput->append(piece); });
     };
-    output.chop = [this](int length) {
-        writeOutput([&] { m_runOutput->setText(m_runOutput->text().chopped(length)); });
-    };
+    output.chop = [this](int length) { writeOutput([&] { m_runOutput->chop(length); }); };
     m_player->start(std::move(script), std::move(output));
 }
 
 void TForm2::runEnded(bool stopped) {
     if (stopped)
         m_sinceStop.start();
+    m_runWrite.reset();
     m_runLock.reset();
     m_runControls->ended();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Anchors.h"
+#include "CodeUnitEdit.h"
 #include "ControlsLock.h"
 
 #include "cipher/Step.h"
@@ -13,7 +14,6 @@
 #include <optional>
 
 class Banner;
-class CodeUnitEdit;
 class KeyField;
 class Padding;
 class Player;
@@ -89,6 +89,7 @@ private:
     // What a run locks, and the field it writes, while it runs.
     std::optional<ControlsLock> m_runLock;
     CodeUnitEdit *m_runOutput = nullptr;
+    std::optional<CodeUnitEdit::ProgramWrite> m_runWrite;
     bool m_writingOutput = false;
     QString m_narration;
     // Since when the last run was stopped: a click that follows a stop as the second click of a

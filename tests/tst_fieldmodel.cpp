@@ -1,0 +1,280 @@
+// Seeded sequences of edits, applied both to a text field and to a plain string, compared after
+// every edit. The number of sequences comes from TARVELIN_FIELD_SEQUENCES (a bounded number by
+// default); a failing row is named by its seed and can be run alone: tst_fieldmodel "seed 17".
+
+#include "FieldInput.h"
+
+#include "window/CodeUnitEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+const QString kExactMimeType = QStringLiteral("application/x-tarvelin-utf16");
+
+// The pieces texts are made of: words that wrap, every form of line break, surrogates alone and
+// paired, and the characters the document would otherwise change or hide.
+const QStringList &pieces() {
+    static const QStringList list{QStringLiteral("word "),
+                                  QStringLiteral("слово "),
+                                  QStringLiteral("ab"),
+                                  QStringLiteral("\r\n"),
+                                  QStringLiteral("\r"),
+                                  QStringLiteral("\n"),
+                                  QString::fromUcs4(U"\U0001F600"),
+                                  QString(QChar(0xd83d)),
+                                  QString(QChar(0xde01)),
+                                  QStringLiteral("\u2028"),
+                                  QStringLiteral("\u2029"),
+                                  QStringLiteral("\ufffc"),
+                                  QStringLiteral("\t"),
+                                  QStringLiteral("x")};
+    return list;
+}
+
+QString randomText(QRandomGenerator &random, int minPieces, int maxPieces) {
+    QString text;
+    const int count = random.bounded(minPieces, maxPieces + 1);
+    for (int i = 0; i < count; ++i) {
+        // Mostly words, so that lines wrap.
+        const bool word = random.bounded(3) > 0;
+        text += word ? QStringLiteral("word%1 ").arg(random.bounded(100), 2, 10, QLatin1Char('0'))
+                     : pieces().at(random.bounded(int(pieces().size())));
+    }
+    return text;
+}
+
+QString exactClipboard() {
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    const QByteArray bytes = mime ? mime->data(kExactMimeType) : QByteArray();
+    return QString(reinterpret_cast<const QChar *>(bytes.constData()),
+                   bytes.size() / qsizetype(sizeof(char16_t)));
+}
+
+// What the field gives for a range of its document, through its own exact copy.
+QString copiedRange(CodeUnitEdit &field, int from, int to) {
+    const QTextCursor kept = field.textCursor();
+    QTextCursor cursor(field.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    field.setTextCursor(cursor);
+    field.copy();
+    field.setTextCursor(kept);
+    return from == to ? QString() : exactClipboard();
+}
+
+// The selection as offsets into the exact text.
+std::pair<int, int> exactSelection(CodeUnitEdit &field) {
+    const QTextCursor cursor = field.textCursor();
+    const int start = int(copiedRange(field, 0, cursor.selectionStart()).size());
+    const int length =
+        int(copiedRange(field, cursor.selectionStart(), cursor.selectionEnd()).size());
+    return {start, start + length};
+}
+
+// A text with every code unit outside printable ASCII written as \uXXXX, for failure messages.
+QString visible(const QString &text) {
+    QString shown;
+    for (const QChar unit : text)
+        shown += unit.unicode() >= 0x20 && unit.unicode() < 0x7f
+                     ? QString(unit)
+                     : QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+    return shown;
+}
+
+// A document position, often the start of a block: a wrapped line's start.
+int randomPosition(QRandomGenerator &random, const CodeUnitEdit &field) {
+    const QTextBlock block =
+        field.document()->findBlockByNumber(random.bounded(field.document()->blockCount()));
+    if (random.bounded(2) == 0)
+        return block.position();
+    return block.position() + random.bounded(block.length());
+}
+
+} // namespace
+
+class FieldModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editsMatchPlainText_data() {
+        QTest::addColumn<quint32>("seed");
+        bool ok = false;
+        const int count = qEnvironmentVariableIntValue("TARVELIN_FIELD_SEQUENCES", &ok);
+        for (quint32 seed = 1; seed <= quint32(ok && count > 0 ? count : 30); ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void editsMatchPlainText() {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        CodeUnitEdit field;
+        auto *reflowTimer = field.findChild<QTimer *>();
+        QVERIFY(reflowTimer);
+        reflowTimer->setInterval(0);
+        const auto resize = [&] {
+            field.resize(120 + random.bounded(1081), 200);
+            QTRY_VERIFY(!reflowTimer->isActive());
+        };
+        field.resize(120 + random.bounded(1081), 200);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setFocus();
+        QWidget *view = field.viewport();
+
+        QString model = randomText(random, 0, 40);
+        if (model.isEmpty() || random.bounded(2) == 0) {
+            field.setText(model);
+        } else {
+            CodeUnitEdit source;
+            source.setText(model);
+            source.selectAll();
+            source.copy();
+            QTest::keySequence(&field, QKeySequence::Paste);
+        }
+        QCOMPARE(field.text(), model);
+
+        QSet<QString> seen{QString(), model}; // every text the history may bring back
+        for (int step = 0; step < 25; ++step) {
+            QString at = QStringLiteral("step %1").arg(step);
+            // A selection, by keyboard, by mouse or by a triple click.
+            switch (random.bounded(4)) {
+            case 0: {
+                QTextCursor cursor(field.document());
+                cursor.setPosition(randomPosition(random, field));
+                field.setTextCursor(cursor);
+                const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_End};
+                for (int i = random.bounded(1, 4); i > 0; --i)
+                    QTest::keyClick(&field, keys[random.bounded(4)], Qt::ShiftModifier);
+                break;
+            }
+            case 1:
+                QTest::mouseClick(view, Qt::LeftButton, {},
+                                  pointAt(field, randomPosition(random, field)));
+                QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier,
+                                  pointAt(field, randomPosition(random, field)));
+                break;
+            case 2: {
+                const QPoint point = pointAt(field, randomPosition(random, field));
+                QTest::mouseDClick(view, Qt::LeftButton, {}, point);
+                QTest::mouseClick(view, Qt::LeftButton, {}, point);
+                break;
+            }
+            default:
+                QTest::mouseClick(view, Qt::LeftButton, {},
+                                  pointAt(field, randomPosition(random, field)));
+                break;
+            }
+            const auto [start, end] = exactSelection(field);
+            at += QStringLiteral(", selected %1..%2").arg(start).arg(end);
+            const QString before = model;
+            const auto replaced = [&](const QString &with) {
+                return QString(model).replace(start, end - start, with);
+            };
+            const int edit = random.bounded(9);
+            at += QStringLiteral(", edit %1").arg(edit);
+            switch (edit) {
+            case 0: {
+                const QString typed = pieces().at(random.bounded(int(pieces().size())));
+                if (typed == QStringLiteral("\r\n")) {
+                    QTest::keyClick(&field, Qt::Key_Return);
+                } else if (typed.size() > 1 && typed.front().isHighSurrogate()) {
+                    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, typed,
+                                        Qt::NoModifier);
+                } else if (typed.front() == u'\r' || typed.front() == u'\n' ||
+                           typed.front() == u'\t' || typed.front().isSurrogate()) {
+                    QTest::keyClick(&field, Qt::Key_Return); // not typable alone
+                    model = replaced(QStringLiteral("\r\n"));
+                    break;
+                } else {
+                    for (const QChar unit : typed) { // a typed word is undone a step at a time
+                        typeCharacters(&field, QString(unit));
+                        seen.insert(field.text());
+                    }
+                }
+                model = replaced(typed);
+                break;
+            }
+            case 1:
+            case 2: {
+                const bool backspace = random.bounded(2) == 0;
+                QTest::keyClick(&field, backspace ? Qt::Key_Backspace : Qt::Key_Delete);
+                if (start != end) {
+                    model = replaced(QString());
+                } else {
+                    // One character at the cursor goes: one code unit, or a pair that forms one.
+                    const QString now = field.text();
+                    QString one = model, two = model;
+                    if (backspace) {
+                        one.remove(start - 1, start > 0 ? 1 : 0);
+                        two.remove(start - 2, start > 1 ? 2 : 0);
+                    } else {
+                        one.remove(start, 1);
+                        two.remove(start, 2);
+                    }
+                    QVERIFY2(now == model || now == one || now == two, qPrintable(at));
+                    model = now;
+                }
+                break;
+            }
+            case 3:
+                QTest::keySequence(&field, QKeySequence::Cut);
+                if (start != end)
+                    QCOMPARE(exactClipboard(), model.mid(start, end - start));
+                model = replaced(QString());
+                break;
+            case 4: {
+                const QString pasted = randomText(random, 1, 6);
+                CodeUnitEdit source;
+                source.setText(pasted);
+                source.selectAll();
+                source.copy();
+                QTest::keySequence(&field, QKeySequence::Paste);
+                model = replaced(pasted);
+                break;
+            }
+            case 5:
+            case 6: {
+                const bool undo = random.bounded(3) > 0;
+                QTest::keySequence(&field, undo ? QKeySequence::Undo : QKeySequence::Redo);
+                QVERIFY2(seen.contains(field.text()),
+                         qPrintable(at + QStringLiteral("\nfrom   ") + visible(model) +
+                                    QStringLiteral("\ngot    ") + visible(field.text())));
+                if (undo && field.text() != model) {
+                    QTest::keySequence(&field, QKeySequence::Redo);
+                    QVERIFY2(field.text() == model, qPrintable(at + QStringLiteral(", redo")));
+                    QTest::keySequence(&field, QKeySequence::Undo);
+                }
+                model = field.text();
+                break;
+            }
+            default:
+                resize();
+                break;
+            }
+            seen.insert(model);
+            QVERIFY2(field.text() == model,
+                     qPrintable(at + QStringLiteral("\nfrom   ") + visible(before) +
+                                QStringLiteral("\nwanted ") + visible(model) +
+                                QStringLiteral("\ngot    ") + visible(field.text())));
+            // What the field shows is what it keeps, also laid out anew.
+            QApplication::clipboard()->clear();
+            field.selectAll();
+            field.copy();
+            QVERIFY2(exactClipboard() == model, qPrintable(at));
+            if (random.bounded(4) == 0) {
+                resize();
+                QVERIFY2(field.text() == model, qPrintable(at + QStringLiteral(", resized")));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(FieldModelTest)
+#include "tst_fieldmodel.moc"
