@@ -85,7 +85,7 @@ private:
 
 namespace Paper {
 
-QString writeHandout(const Script &script, const QFont &gridFont, const QFont &textFont,
+QString writeHandout(const Script &script, const GridLook &look, const QFont &textFont,
                      const QString &file) {
     QFile output(file);
     if (!output.open(QIODevice::WriteOnly))
@@ -117,7 +117,7 @@ QString writeHandout(const Script &script, const QFont &gridFont, const QFont &t
     flow.text(QStringLiteral("Текст: «%1»").arg(Printable::visible(text)), body);
     flow.y() += mm(kGap);
 
-    RunCamera camera(script, gridFont);
+    RunCamera camera(script, look);
     WorkingGrid &grid = camera.grid();
     // Every grid at one scale, the largest as wide as kWidestPicture; drawn at a few times the
     // screen's size so that it stays sharp on paper.

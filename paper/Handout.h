@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridLook.h"
+
 #include <QFont>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace Paper {
 // for each view of the run (see RunCamera) beside its number and its sentences; and at the end
 // the result. The texts are set in `textFont`'s family as real text that can be searched and
 // copied. Gives why it could not, or nothing.
-QString writeHandout(const Script &script, const QFont &gridFont, const QFont &textFont,
+QString writeHandout(const Script &script, const GridLook &look, const QFont &textFont,
                      const QString &file);
 
 } // namespace Paper

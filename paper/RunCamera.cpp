@@ -2,9 +2,11 @@
 
 #include "cipher/Narration.h"
 
-RunCamera::RunCamera(const Script &script, const QFont &gridFont)
+RunCamera::RunCamera(const Script &script, const GridLook &look)
     : m_script(script), m_grid(script.gridColumns(), script.gridRows()) {
-    m_grid.setFont(gridFont);
+    m_grid.setFont(look.font);
+    if (look.delegate)
+        m_grid.setItemDelegate(look.delegate(&m_grid));
     m_grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * m_grid.frameWidth();

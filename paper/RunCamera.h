@@ -1,9 +1,10 @@
 #pragma once
 
+#include "GridLook.h"
+
 #include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
 
-#include <QFont>
 #include <QStringList>
 
 // A run's script shown on a grid of its own, one view at a time: each view is what the window
@@ -13,7 +14,7 @@
 // window's palette and style, sized to the run's table.
 class RunCamera {
 public:
-    RunCamera(const Script &script, const QFont &gridFont);
+    RunCamera(const Script &script, const GridLook &look);
 
     // How many views the run has.
     static int viewCount(const Script &script);

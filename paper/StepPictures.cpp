@@ -9,12 +9,12 @@
 
 namespace Paper {
 
-QString writeStepPictures(const Script &script, const QFont &gridFont, const QString &folder) {
+QString writeStepPictures(const Script &script, const GridLook &look, const QString &folder) {
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
         return QStringLiteral("Не удаётся создать папку «%1».").arg(folder);
     const int digits = std::max(3, int(QString::number(RunCamera::viewCount(script)).size()));
-    RunCamera camera(script, gridFont);
+    RunCamera camera(script, look);
     for (int number = 1; camera.next(); ++number) {
         const QString name =
             QStringLiteral("step-%1.png").arg(number, digits, 10, QLatin1Char('0'));

@@ -64,7 +64,7 @@ void checkHandoutText(const QString &file, const Script &run) {
     const QString read = withoutSpaces(*text);
     QStringList expected{run.command() == Command::Encrypt ? QStringLiteral("Шифрование")
                                                            : QStringLiteral("Расшифрование")};
-    RunCamera camera(run, QFont());
+    RunCamera camera(run, GridLook());
     for (int number = 1; camera.next(); ++number)
         expected << QStringLiteral("Шаг%1.%2")
                         .arg(number)
@@ -117,14 +117,14 @@ private slots:
         const Script run =
             script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key);
         const QString file = dir.filePath(QStringLiteral("handout.pdf"));
-        QCOMPARE(Paper::writeHandout(run, QFont(), QFont(), file), QString());
+        QCOMPARE(Paper::writeHandout(run, GridLook(), QFont(), file), QString());
         checkHandoutText(file, run);
     }
 
     void aHandoutThatCannotBeWritten() {
         const Script run = script(Command::Encrypt, QStringLiteral("а"), 1, 1, QString());
         const QString file = dir.filePath(QStringLiteral("no/such/folder/handout.pdf"));
-        QVERIFY(Paper::writeHandout(run, QFont(), QFont(), file).contains(file));
+        QVERIFY(Paper::writeHandout(run, GridLook(), QFont(), file).contains(file));
     }
 
     // One picture for each view, named in order, as large as the grid, in the window's colours.
@@ -132,7 +132,7 @@ private slots:
         const Script run =
             script(Command::Encrypt, QStringLiteral("абвгд"), 3, 3, QStringLiteral("ба"));
         const QString folder = dir.filePath(QStringLiteral("new/pictures"));
-        QCOMPARE(Paper::writeStepPictures(run, QFont(), folder), QString());
+        QCOMPARE(Paper::writeStepPictures(run, GridLook(), folder), QString());
         const QStringList names = pictures(folder);
         const int views = RunCamera::viewCount(run);
         QCOMPARE(names.size(), views);

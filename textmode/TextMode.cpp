@@ -14,6 +14,7 @@
 #include "paper/Printable.h"
 #include "paper/StepPictures.h"
 #include "window/Faces.h"
+#include "window/MarkDelegate.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -57,6 +58,12 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
     applyDarkStyle(*app);
     return app;
+}
+
+// The grid as the window dresses it.
+GridLook windowsGrid() {
+    return {Faces::font(QStringLiteral("Arial"), 19),
+            [](QObject *parent) { return new MarkDelegate(parent); }};
 }
 
 QByteArray stepLines(const Script &script) {
@@ -129,11 +136,10 @@ int work(const Request &request) {
     if (request.steps)
         Streams::writeOut(stepLines(script));
     if (!request.pdf.isEmpty())
-        error = Paper::writeHandout(script, Faces::font(QStringLiteral("Arial"), 19),
+        error = Paper::writeHandout(script, windowsGrid(),
                                     Faces::font(QStringLiteral("Tahoma"), 11), request.pdf);
     if (error.isEmpty() && !request.png.isEmpty())
-        error =
-            Paper::writeStepPictures(script, Faces::font(QStringLiteral("Arial"), 19), request.png);
+        error = Paper::writeStepPictures(script, windowsGrid(), request.png);
     if (!error.isEmpty()) {
         Streams::complain(error);
         return kNotWritten;

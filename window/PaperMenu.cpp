@@ -1,5 +1,7 @@
 #include "PaperMenu.h"
 
+#include "MarkDelegate.h"
+
 #include "grid/WorkingGrid.h"
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
@@ -65,12 +67,15 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
 }
 
 QString PaperMenu::saveHandout(const Script &script, const QString &file) const {
-    return busy(
-        [&] { return Paper::writeHandout(script, m_grid.font(), m_grid.window()->font(), file); });
+    return busy([&] { return Paper::writeHandout(script, look(), m_grid.window()->font(), file); });
 }
 
 QString PaperMenu::savePictures(const Script &script, const QString &folder) const {
-    return busy([&] { return Paper::writeStepPictures(script, m_grid.font(), folder); });
+    return busy([&] { return Paper::writeStepPictures(script, look(), folder); });
+}
+
+GridLook PaperMenu::look() const {
+    return {m_grid.font(), [](QObject *parent) { return new MarkDelegate(parent); }};
 }
 
 void PaperMenu::popUp(const QPoint &position) {

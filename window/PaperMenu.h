@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paper/GridLook.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,6 +33,8 @@ public:
     QString savePictures(const Script &script, const QString &folder) const;
 
 private:
+    // The window's grid as the paper draws it.
+    GridLook look() const;
     void popUp(const QPoint &position);
     void chooseHandoutFile();
     void choosePicturesFolder();
