@@ -189,9 +189,12 @@ void TForm2::buildControls() {
 
     for (QLabel *label : {label11, Label3, Label8, Label4, Label5, label_key, Label7, Label2})
         label->adjustSize();
-    // The caption ends at least 2 px before its field, in whichever face stands in for the
+    // A caption ends at least 2 px before its field, in whichever face stands in for the
     // design's.
-    fitWidth(Label7, decode_key->x() - kCaptionGap - Label7->x());
+    for (const auto &[caption, field] : {std::pair<QLabel *, QWidget *>{Label4, Normal_str},
+                                         {label_key, encode_key},
+                                         {Label7, decode_key}})
+        fitWidth(caption, field->x() - kCaptionGap - caption->x());
     // A focused button is pressed by Enter as well as by Space.
     for (QPushButton *button : {Button1, Button2, Button3})
         button->setAutoDefault(true);
