@@ -129,12 +129,12 @@ void TForm2::buildControls() {
     m_anchors.place(Label6, {32, 478, 111, std::max(26, Label6->heightForWidth(111))},
                     A::Left | A::Bottom);
     Shifr_str = make<CodeUnitEdit>(this, "Shifr_str");
-    m_anchors.place(Shifr_str, {153, 478, 344, 47}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(Shifr_str, {154, 478, 343, 47}, A::Left | A::Right | A::Bottom);
 
     Label7 = make<QLabel>(this, "Label7", QStringLiteral("Ключ криптограммы"));
     m_anchors.place(Label7, {32, 534, 104, 13}, A::Left | A::Bottom);
     decode_key = make<KeyField>(this, "decode_key");
-    m_anchors.place(decode_key, {153, 532, 344, 21}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(decode_key, {154, 532, 343, 21}, A::Left | A::Right | A::Bottom);
 
     Button1 = make<QPushButton>(this, "Button1", QStringLiteral("Шифровать"));
     m_anchors.place(Button1, {28, 567, 150, 25}, A::Left | A::Bottom);
