@@ -1,49 +1,10 @@
 #include "Narration.h"
 
+#include "Printable.h"
 #include "Script.h"
 #include "Step.h"
 
 namespace {
-
-// A code unit that shows nothing readable by itself: its short name, or its number.
-QString controlName(QChar unit) {
-    switch (unit.unicode()) {
-    case u'\0':
-        return QStringLiteral("NUL");
-    case u'\t':
-        return QStringLiteral("TAB");
-    case u'\n':
-        return QStringLiteral("LF");
-    case u'\r':
-        return QStringLiteral("CR");
-    case 0x1b:
-        return QStringLiteral("ESC");
-    default:
-        return QStringLiteral("U+%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-    }
-}
-
-bool unreadable(QChar unit) {
-    return unit.unicode() < 0x20 || unit.unicode() == 0x7f || unit.isSurrogate() ||
-           unit.unicode() == 0x2028 || unit.unicode() == 0x2029 || unit.unicode() == 0xfffc;
-}
-
-// A stretch of text with every unreadable code unit in brackets by name; surrogate pairs stay.
-QString readable(const QString &text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text.at(i);
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += unit;
-            out += text.at(++i);
-        } else if (unreadable(unit)) {
-            out += QLatin1Char('[') + controlName(unit) + QLatin1Char(']');
-        } else {
-            out += unit;
-        }
-    }
-    return out;
-}
 
 // The ordinal of 1..10 that agrees with a feminine noun ("буквой … первой") or a masculine one
 // ("знаком … первым").
@@ -67,8 +28,9 @@ bool isLetter(const QString &text) {
 QString Narration::character(const QString &text) {
     if (text == QLatin1String(" "))
         return tr("пробел");
-    if (text.size() == 1 && unreadable(text.front()))
-        return tr("знак %1").arg(controlName(text.front()));
+    if (const QString name = text.size() == 1 ? Printable::name(text.front().unicode()) : QString();
+        !name.isEmpty())
+        return tr("знак %1").arg(name);
     if (isLetter(text))
         return tr("буква «%1»").arg(text);
     if (text.size() == 1 && text.front().isDigit())
@@ -91,8 +53,9 @@ QString Narration::describe(const Script &script, const Step &step) {
     const int column = step.column + 1;
     const bool letter = isLetter(step.character);
     // "с буквой ключа «а» — первой по порядку", or "со знаком ключа «7» — первым по порядку".
-    const QString keyCharacter = letter ? tr("с буквой ключа «%1»").arg(step.character)
-                                        : tr("со знаком ключа «%1»").arg(readable(step.character));
+    const QString keyCharacter =
+        letter ? tr("с буквой ключа «%1»").arg(step.character)
+               : tr("со знаком ключа «%1»").arg(Printable::visible(step.character));
     switch (step.kind) {
     case Step::BlockStarted:
         return encrypt ? tr("%1: таблица очищается, текст записывается в неё по строкам").arg(block)
@@ -157,10 +120,10 @@ QString Narration::describe(const Script &script, const Step &step) {
                 .arg(column);
         return encrypt ? tr("Читается столбец %1 сверху вниз: «%2»")
                              .arg(column)
-                             .arg(readable(step.lineSoFar))
+                             .arg(Printable::visible(step.lineSoFar))
                        : tr("Читается строка %1 слева направо: «%2»")
                              .arg(row)
-                             .arg(readable(step.lineSoFar));
+                             .arg(Printable::visible(step.lineSoFar));
     case Step::BlockFinished:
         return tr("%1 прочитан, таблица очищается").arg(block);
     }

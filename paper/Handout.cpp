@@ -1,6 +1,6 @@
 #include "Handout.h"
 
-#include "Printable.h"
+#include "cipher/Printable.h"
 #include "RunCamera.h"
 
 #include "cipher/Script.h"

@@ -6,7 +6,7 @@
 #include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
 #include "paper/Handout.h"
-#include "paper/Printable.h"
+#include "cipher/Printable.h"
 #include "paper/RunCamera.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"

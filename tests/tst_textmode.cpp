@@ -3,7 +3,7 @@
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
-#include "paper/Printable.h"
+#include "cipher/Printable.h"
 #include "paper/RunCamera.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
 #include "paper/Handout.h"
-#include "paper/Printable.h"
+#include "cipher/Printable.h"
 #include "paper/StepPictures.h"
 #include "window/Faces.h"
 #include "window/MarkDelegate.h"

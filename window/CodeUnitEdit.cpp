@@ -40,17 +40,17 @@ constexpr int kReflowDelayMs = 100;
 constexpr char16_t kCarriageReturn = u'\r';
 constexpr char16_t kLineFeed = u'\n';
 
-// The glyph that shows a code unit which the document would drop, change or not show; the null
-// character for the code units it shows as they are. Surrogate halves reach it only alone.
+// The glyph that stands in the document for a code unit shown as a mark, which the document
+// would drop, change or not show; the null character for the code units it shows as they are.
+// Surrogate halves reach it only alone.
 QChar markGlyph(char16_t unit) {
-    if (unit < 0x20 && unit != u'\t')
+    if (Marks::name(unit).isEmpty())
+        return QChar();
+    if (unit < 0x20)
         return QChar(char16_t(0x2400 + unit)); // the control pictures: ␀ … ␍ …
     if (unit == 0x7f)
         return QChar(char16_t(0x2421)); // ␡
-    if (QChar::isSurrogate(unit) || unit == 0x2028 || unit == 0x2029 || unit == 0xfdd0 ||
-        unit == 0xfdd1 || unit == 0xfffc)
-        return QChar(QChar::ReplacementCharacter);
-    return QChar();
+    return QChar(QChar::ReplacementCharacter);
 }
 
 // Whether two code units written one after the other form one character: a line break, or a

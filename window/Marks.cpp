@@ -1,17 +1,13 @@
 #include "Marks.h"
 
+#include "cipher/Printable.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace Marks {
 
 namespace {
-
-// The names of the C0 control characters, by code.
-constexpr const char *kControlNames[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
-                                         "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
-                                         "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
-                                         "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
 QFont nameFont(const QFont &textFont) {
     QFont font = textFont;
@@ -25,24 +21,9 @@ QFont nameFont(const QFont &textFont) {
 
 } // namespace
 
+// Tab shows as itself in the fields and the grid.
 QString name(char16_t unit) {
-    if (unit < 0x20 && unit != u'\t')
-        return QString::fromLatin1(kControlNames[unit]);
-    switch (unit) {
-    case 0x7f:
-        return QStringLiteral("DEL");
-    case 0x2028:
-        return QStringLiteral("LS");
-    case 0x2029:
-        return QStringLiteral("PS");
-    case 0xfffc:
-        return QStringLiteral("OBJ");
-    default:
-        break;
-    }
-    if (QChar::isSurrogate(unit) || unit == 0xfdd0 || unit == 0xfdd1)
-        return QString::number(unit, 16).toUpper();
-    return QString();
+    return unit == u'\t' ? QString() : Printable::name(unit);
 }
 
 qreal width(const QFont &textFont, const QString &name) {
