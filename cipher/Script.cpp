@@ -3,21 +3,7 @@
 #include "BlockScript.h"
 #include "Padding.h"
 #include "PlainCipher.h"
-#include "Table.h"
-
-#include <QSet>
-
-Script::Problem Script::check(const QString &text, int width, int height, const QString &key) {
-    if (text.isEmpty())
-        return Problem::EmptyText;
-    if (width < 1 || width > Table::kMaxSide || height < 1 || height > Table::kMaxSide)
-        return Problem::SideOutOfRange;
-    if (key.size() > width || key.size() > height)
-        return Problem::KeyLongerThanSide;
-    if (QSet<QChar>(key.begin(), key.end()).size() != key.size())
-        return Problem::RepeatedKeyCharacter;
-    return Problem::None;
-}
+#include "RunCheck.h"
 
 Script::Script(Command command, const QString &text, int width, int height, const QString &key,
                Padding &padding)
@@ -52,7 +38,7 @@ QVector<Step> Script::steps(int block) const {
 
 QString Script::result() const {
     // The permutation holds for the keys a run accepts; any other key gets what its steps read.
-    const bool plain = check(QStringLiteral("x"), m_width, m_height, m_key) == Problem::None;
+    const bool plain = RunCheck::table(m_width, m_height, m_key).isNone();
     QString out;
     out.reserve(qsizetype(m_blocks) * blockSize());
     for (int block = 0; block < m_blocks; ++block) {

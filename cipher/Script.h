@@ -13,16 +13,6 @@ class Padding;
 // once, when the script is made, so every look at a block shows the same ones.
 class Script {
 public:
-    // What keeps a request from being run.
-    enum class Problem {
-        None,
-        EmptyText,            // nothing to work on
-        SideOutOfRange,       // a width or height outside 1..10
-        KeyLongerThanSide,    // more key characters than columns or rows
-        RepeatedKeyCharacter, // a code unit that stands twice in the key
-    };
-    static Problem check(const QString &text, int width, int height, const QString &key);
-
     // An encryption removes the text's spaces and fills the last block up with letters drawn
     // from `padding`; a decryption takes its text as it is and draws nothing.
     Script(Command command, const QString &text, int width, int height, const QString &key,

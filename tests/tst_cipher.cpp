@@ -5,6 +5,7 @@
 #include "cipher/CellStore.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
+#include "cipher/RunCheck.h"
 #include "cipher/Script.h"
 
 #include <QRandomGenerator>
@@ -168,29 +169,61 @@ private slots:
     }
 
     void requestsThatCannotRun_data() {
+        QTest::addColumn<int>("command");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("problem");
-        QTest::newRow("fine") << "a" << 10 << 1 << "z" << int(Script::Problem::None);
-        QTest::newRow("empty") << "" << 3 << 3 << "" << int(Script::Problem::EmptyText);
-        QTest::newRow("width 0") << "a" << 0 << 3 << "" << int(Script::Problem::SideOutOfRange);
-        QTest::newRow("height 11") << "a" << 3 << 11 << "" << int(Script::Problem::SideOutOfRange);
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const int encrypt = int(Command::Encrypt);
+        const int decrypt = int(Command::Decrypt);
+        QTest::newRow("fine") << encrypt << "a" << 10 << 1 << "z" << int(RunProblem::None) << ""
+                              << "";
+        QTest::newRow("empty") << decrypt << "" << 3 << 3 << "" << int(RunProblem::EmptyText) << ""
+                               << "";
+        QTest::newRow("spaces to encrypt")
+            << encrypt << "   " << 3 << 3 << "" << int(RunProblem::OnlySpaces) << ""
+            << "";
+        QTest::newRow("spaces to decrypt")
+            << decrypt << "   " << 3 << 3 << "" << int(RunProblem::None) << ""
+            << "";
+        QTest::newRow("empty before a bad side")
+            << encrypt << "" << 0 << 3 << "" << int(RunProblem::EmptyText) << ""
+            << "";
+        QTest::newRow("width 0") << encrypt << "a" << 0 << 3 << ""
+                                 << int(RunProblem::SideOutOfRange) << ""
+                                 << "";
+        QTest::newRow("height 11")
+            << encrypt << "a" << 3 << 11 << "" << int(RunProblem::SideOutOfRange) << ""
+            << "";
         QTest::newRow("key longer than the height")
-            << "a" << 4 << 2 << "abc" << int(Script::Problem::KeyLongerThanSide);
-        QTest::newRow("repeat") << "a" << 4 << 4 << "aba"
-                                << int(Script::Problem::RepeatedKeyCharacter);
+            << encrypt << "a" << 4 << 2 << "abc" << int(RunProblem::KeyLongerThanSide) << ""
+            << "";
+        QTest::newRow("repeat") << encrypt << "a" << 4 << 4 << "aba"
+                                << int(RunProblem::RepeatedKeyCharacter) << "a"
+                                << "a";
+        QTest::newRow("two emoji share a half")
+            << decrypt << "a" << 4 << 4 << QStringLiteral("😀😁")
+            << int(RunProblem::RepeatedKeyCharacter) << QStringLiteral("😀") << QStringLiteral("😁");
         QTest::newRow("other case is no repeat")
-            << "a" << 2 << 2 << "aA" << int(Script::Problem::None);
+            << encrypt << "a" << 2 << 2 << "aA" << int(RunProblem::None) << ""
+            << "";
     }
     void requestsThatCannotRun() {
+        QFETCH(int, command);
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, key);
         QFETCH(int, problem);
-        QCOMPARE(int(Script::check(text, width, height, key)), problem);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const RunProblem found = RunCheck::run(Command(command), text, width, height, key);
+        QCOMPARE(int(found.kind), problem);
+        QCOMPARE(found.first, first);
+        QCOMPARE(found.second, second);
     }
 
     // Over many seeded cases of every size: what the steps read out is the plain cipher's result;

@@ -212,6 +212,7 @@ void CodeUnitEdit::replaceExact(qsizetype at, qsizetype length, const QString &t
     const int end = int(at + text.size());
     layOut(end, end);
     emit changed();
+    emit edited();
 }
 
 void CodeUnitEdit::chop(qsizetype length) {
@@ -360,6 +361,7 @@ void CodeUnitEdit::dropEvent(QDropEvent *event) {
     record(before, false);
     layOut(to, to + int(moved.size()));
     emit changed();
+    emit edited();
 }
 
 void CodeUnitEdit::contextMenuEvent(QContextMenuEvent *event) {
@@ -458,6 +460,7 @@ void CodeUnitEdit::insertExact(const QString &exact) {
     m_text = decode(0, document()->characterCount() - 1);
     record(before, false);
     emit changed();
+    emit edited();
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -665,4 +668,5 @@ void CodeUnitEdit::userEdited() {
         return;
     record(before, m_typing);
     emit changed();
+    emit edited();
 }

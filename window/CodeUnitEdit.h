@@ -69,6 +69,9 @@ public slots:
 signals:
     // The text changed, by the user or by the program.
     void changed();
+    // The user changed the text: typed, deleted, pasted, cut, dropped, undid or redid. It follows
+    // changed().
+    void edited();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -13,6 +13,7 @@
 #include "BuildInfo.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
+#include "cipher/RunCheck.h"
 #include "cipher/Script.h"
 #include "cipher/Table.h"
 #include "grid/WorkingGrid.h"
@@ -52,6 +53,8 @@ const QString kEmptyCryptogram =
     QStringLiteral("Зашифрованный текст пустой!\nВведите зашифрованный текст");
 const QString kKeyTooLong = QStringLiteral(
     "Ключ длиннее стороны матрицы!\nКлюч должен быть не длиннее ширины и высоты матрицы");
+const QString kKeyRepeats =
+    QStringLiteral("Символ ключа повторяется!\nСимволы ключа не должны повторяться");
 const QString kKeyHint =
     QStringLiteral("Введите любые неповторяющиеся символы, которые упоминались в исходном тексте");
 
@@ -259,8 +262,8 @@ void TForm2::buildControls() {
     shortcut(Qt::ALT | Qt::Key_Left, Step_back);
     shortcut(Qt::ALT | Qt::Key_Right, Step_forward);
     // A look back at a finished run ends when what it was made from, or its output, changes.
-    connect(Normal_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Normal_str); });
-    connect(Shifr_str, &CodeUnitEdit::changed, this, [this] { fieldEdited(Shifr_str); });
+    connect(Normal_str, &CodeUnitEdit::edited, this, [this] { fieldEdited(Normal_str); });
+    connect(Shifr_str, &CodeUnitEdit::edited, this, [this] { fieldEdited(Shifr_str); });
     for (TrackBar *size : {matrix_x, matrix_y})
         connect(size, &TrackBar::changed, this, [this] { fieldEdited(nullptr); });
     for (KeyField *field : {encode_key, decode_key})
@@ -406,27 +409,33 @@ void TForm2::runCommand(const CipherCommand &command) {
     const QString key = command.key->text();
     const int width = matrix_x->value();
     const int height = matrix_y->value();
-    if (text.isEmpty()) {
+    // A text of spaces alone is encrypted to nothing, as an empty cryptogram without a message.
+    switch (RunCheck::run(command.kind, text, width, height, key).kind) {
+    case RunProblem::None:
+    case RunProblem::OnlySpaces:
+        break;
+    case RunProblem::EmptyText:
         showError(command.emptyMessage);
         return;
-    }
-    if (key.size() > width || key.size() > height) {
+    case RunProblem::SideOutOfRange: // the sliders keep the sides in range
+    case RunProblem::KeyLongerThanSide:
         showError(kKeyTooLong);
+        return;
+    case RunProblem::RepeatedKeyCharacter:
+        showError(kKeyRepeats);
         return;
     }
     m_runLock.emplace(std::initializer_list<QWidget *>{matrix_x, matrix_y, encode_key, decode_key});
     m_runOutput = command.output;
     // Everything the run writes into its output is one step for the field's undo.
     m_runWrite.emplace(*m_runOutput);
-    writeOutput([this] { m_runOutput->setText(QString()); });
+    m_runOutput->setText(QString());
     m_runControls->started(command.button, command.name);
     auto script =
         std::make_shared<const Script>(command.kind, text, width, height, key, *m_padding);
     Player::Output output;
-    output.append = [this](const QString &piece) {
-        writeOutput([&] { m_runOutput->append(piece); });
-    };
-    output.chop = [this](int length) { writeOutput([&] { m_runOutput->chop(length); }); };
+    output.append = [this](const QString &piece) { m_runOutput->append(piece); };
+    output.chop = [this](int length) { m_runOutput->chop(length); };
     m_player->start(std::move(script), std::move(output));
 }
 
@@ -438,18 +447,10 @@ void TForm2::runEnded(bool stopped) {
     m_runControls->ended();
 }
 
-// The run's own writing into its output field, which is not an edit of the user's.
-void TForm2::writeOutput(const std::function<void()> &write) {
-    const bool outer = m_writingOutput;
-    m_writingOutput = true;
-    write();
-    m_writingOutput = outer;
-}
-
 // An edit of the user's: of the run's output, it keeps the steps so far from being taken back;
 // of anything a run is made from, or of the output, it ends the look back at a finished run.
 void TForm2::fieldEdited(const CodeUnitEdit *field) {
-    if (m_writingOutput || !m_player->script())
+    if (!m_player->script())
         return;
     if (field && field == m_runOutput)
         m_player->keepOutputFromNowOn();

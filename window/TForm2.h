@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,7 +73,6 @@ private:
     };
     void runCommand(const CipherCommand &command);
     void runEnded(bool stopped);
-    void writeOutput(const std::function<void()> &write);
     void fieldEdited(const CodeUnitEdit *field);
     void showStep(const Step &step);
     void showPosition();
@@ -90,7 +88,6 @@ private:
     std::optional<ControlsLock> m_runLock;
     CodeUnitEdit *m_runOutput = nullptr;
     std::optional<CodeUnitEdit::ProgramWrite> m_runWrite;
-    bool m_writingOutput = false;
     QString m_narration;
     // Since when the last run was stopped: a click that follows a stop as the second click of a
     // double click starts nothing.
