@@ -122,20 +122,19 @@ void Player::stepForward() {
 
 void Player::keepOutputFromNowOn() {
     if (isReviewing())
-        endReview(false);
+        endReview();
     else if (isRunning())
         m_floor = position();
     emit positionChanged();
 }
 
-void Player::endReview(bool restoreOutput) {
+void Player::endReview() {
     if (m_state != State::Reviewing)
         return;
     if (!m_pastEnd) {
         clearTable();
         m_grid.setView(m_endView);
-        if (restoreOutput)
-            m_output.append(m_script->result().mid(m_written));
+        m_output.append(m_script->result().mid(m_written));
     }
     forget();
 }

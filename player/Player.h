@@ -56,11 +56,11 @@ public:
     void stepForward();
 
     // The output was edited by the user: the run goes on, but its steps so far can no longer be
-    // taken back, and a review ends there.
+    // taken back; a review ends, and what the run wrote past the step in sight comes back after
+    // the edit.
     void keepOutputFromNowOn();
-    // Ends the look back at a finished run: the grid and, when asked, the output are as the run
-    // left them.
-    void endReview(bool restoreOutput = true);
+    // Ends the look back at a finished run: the grid and the output are as the run left them.
+    void endReview();
 
     bool isRunning() const { return m_state == State::Running || m_state == State::Paused; }
     bool isPaused() const { return m_state == State::Paused; }

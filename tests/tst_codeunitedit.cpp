@@ -9,7 +9,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -38,6 +40,7 @@ enum class Action {
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(QKeySequence::StandardKey)
 
 namespace {
 
@@ -404,6 +407,79 @@ private slots:
         QTest::keyClick(&field, Qt::Key_Return);
         QCOMPARE(field.text().count(QStringLiteral("\r\n")), 3);
         QCOMPARE(field.text().size(), before + 1);
+    }
+
+    // Word and character keys act on the text as in a field that keeps a paragraph in one block,
+    // also at a wrapped line's end and start, where this field's lines are blocks of their own:
+    // from every place in a wrapped text, the text and the selection they leave are the same.
+    void wordAndCharacterKeysActAsWithoutWrapping_data() {
+        QTest::addColumn<QKeySequence::StandardKey>("key");
+        QTest::newRow("next word") << QKeySequence::MoveToNextWord;
+        QTest::newRow("previous word") << QKeySequence::MoveToPreviousWord;
+        QTest::newRow("select next word") << QKeySequence::SelectNextWord;
+        QTest::newRow("select previous word") << QKeySequence::SelectPreviousWord;
+        QTest::newRow("delete end of word") << QKeySequence::DeleteEndOfWord;
+        QTest::newRow("delete start of word") << QKeySequence::DeleteStartOfWord;
+        QTest::newRow("next character") << QKeySequence::MoveToNextChar;
+        QTest::newRow("previous character") << QKeySequence::MoveToPreviousChar;
+        QTest::newRow("select next character") << QKeySequence::SelectNextChar;
+        QTest::newRow("select previous character") << QKeySequence::SelectPreviousChar;
+    }
+    void wordAndCharacterKeysActAsWithoutWrapping() {
+        QFETCH(QKeySequence::StandardKey, key);
+        const QString text = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota");
+        CodeUnitEdit field;
+        field.resize(120, 200);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QPlainTextEdit plain;
+        plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+        field.setText(text);
+        QVERIFY(field.document()->blockCount() > 3); // the text wraps
+        // Every block but the first continues a line: a block starts where its text starts.
+        const auto offsetOf = [&](int position) {
+            return position - field.document()->findBlock(position).blockNumber();
+        };
+        for (int block = 0; block < field.document()->blockCount(); ++block) {
+            const QTextBlock line = field.document()->findBlockByNumber(block);
+            for (const int position : {line.position(), line.position() + line.length() - 1}) {
+                field.setText(text);
+                placeCursor(field, position);
+                plain.setPlainText(text);
+                QTextCursor cursor(plain.document());
+                cursor.setPosition(offsetOf(position));
+                plain.setTextCursor(cursor);
+                QTest::keySequence(&field, key);
+                QTest::keySequence(&plain, key);
+                const QString at = QStringLiteral("from %1").arg(offsetOf(position));
+                QVERIFY2(field.text() == plain.toPlainText(),
+                         qPrintable(at + QLatin1Char(' ') + field.text() + QLatin1Char('/') +
+                                    plain.toPlainText()));
+                QVERIFY2(offsetOf(field.textCursor().anchor()) == plain.textCursor().anchor(),
+                         qPrintable(at));
+                QVERIFY2(offsetOf(field.textCursor().position()) == plain.textCursor().position(),
+                         qPrintable(at));
+            }
+        }
+    }
+
+    // A selection of nothing but a wrapped line's end copies and cuts nothing: the clipboard
+    // keeps what it held.
+    void emptySelectionLeavesTheClipboard() {
+        CodeUnitEdit field;
+        field.resize(120, 200);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setText(QStringLiteral("alpha beta gamma delta epsilon zeta"));
+        const QTextBlock first = field.document()->firstBlock();
+        QVERIFY(first.next().isValid());
+        for (const QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut}) {
+            QApplication::clipboard()->setText(QStringLiteral("kept"));
+            placeCursor(field, first.next().position(), first.position() + first.length() - 1);
+            QTest::keySequence(&field, key);
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+            QCOMPARE(field.text(), QStringLiteral("alpha beta gamma delta epsilon zeta"));
+        }
     }
 
     // A new layout and the program's writing to another field leave the history as it was.

@@ -3,12 +3,17 @@
 // default); a failing row is named by its seed and can be run alone: tst_fieldmodel "seed 17".
 
 #include "FieldInput.h"
+#include "PauseRecorder.h"
 
+#include "player/Player.h"
 #include "window/CodeUnitEdit.h"
+#include "window/KeyField.h"
+#include "window/TForm2.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
@@ -272,6 +277,104 @@ private slots:
                 resize();
                 QVERIFY2(field.text() == model, qPrintable(at + QStringLiteral(", resized")));
             }
+        }
+    }
+
+    // Runs that write into the cryptogram field, looks back at them (Alt+← and Alt+→), and undo,
+    // redo and typing in the field during them. The field's text and its history are modelled as
+    // the list of texts the history holds and the place in it: a run's writing is one step,
+    // whatever a look back shows at the moment, and an edit during a look back ends it first.
+    void looksBackKeepTheHistory_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 12; ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void looksBackKeepTheHistory() {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        TForm2 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PauseRecorder recorder(form.player());
+        form.seedPadding(seed);
+        auto *source = form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"));
+        auto *output = form.findChild<CodeUnitEdit *>(QStringLiteral("Shifr_str"));
+        auto *key = form.findChild<KeyField *>(QStringLiteral("encode_key"));
+        auto *encrypt = form.findChild<QPushButton *>(QStringLiteral("Button1"));
+        const auto lookingBack = [&] {
+            return form.player().isReviewing() && form.player().currentStep();
+        };
+
+        QStringList history{QString()};
+        int at = 0;
+        int typedEnd = -1; // where the letters typed one after another so far end, or -1
+        const auto push = [&](const QString &text) {
+            history = history.mid(0, at + 1);
+            history.append(text);
+            ++at;
+            typedEnd = -1;
+        };
+        for (int step = 0; step < 30; ++step) {
+            const QString what = QStringLiteral("step %1").arg(step);
+            switch (random.bounded(6)) {
+            case 0: {
+                source->setText(randomText(random, 1, 6));
+                key->setText(random.bounded(2) ? QStringLiteral("ключ") : QString());
+                encrypt->click();
+                finishRun(form.player());
+                push(output->text());
+                break;
+            }
+            case 1:
+            case 2: {
+                const bool back = random.bounded(3) > 0;
+                for (int i = random.bounded(1, 8); i > 0; --i)
+                    QTest::keyClick(&form, back ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+                break;
+            }
+            case 3:
+            case 4: {
+                const bool undo = random.bounded(3) > 0;
+                output->setFocus();
+                QTest::keySequence(output, undo ? QKeySequence::Undo : QKeySequence::Redo);
+                if (undo && at > 0)
+                    --at;
+                else if (!undo && at + 1 < history.size())
+                    ++at;
+                typedEnd = -1;
+                break;
+            }
+            default: {
+                // A click somewhere in what the field shows, and a letter typed there: the look
+                // back ends first, and a caret at the end of what was shown is at the whole
+                // text's end.
+                const int shown = int(output->text().size());
+                const int offset = random.bounded(shown + 1);
+                QTextCursor cursor(output->document());
+                cursor.setPosition(output->document()->characterCount() - 1);
+                output->setTextCursor(cursor);
+                for (int i = shown; i > offset; --i)
+                    QTest::keyClick(output, Qt::Key_Left);
+                const int caret = int(output->text().left(offset).size());
+                const QString whole = history.at(at);
+                typeCharacters(output, QStringLiteral("ъ"));
+                const int place = caret == shown ? int(whole.size()) : caret;
+                // Letters typed one after another in one place are one step.
+                if (place == typedEnd)
+                    history[at].insert(place, u'ъ');
+                else
+                    push(QString(whole).insert(place, u'ъ'));
+                typedEnd = place + 1;
+                break;
+            }
+            }
+            const QString shown = output->text();
+            if (lookingBack())
+                QVERIFY2(history.at(at).startsWith(shown), qPrintable(what));
+            else
+                QVERIFY2(shown == history.at(at),
+                         qPrintable(what + QStringLiteral(": ") + shown + QStringLiteral(" / ") +
+                                    history.at(at)));
         }
     }
 };

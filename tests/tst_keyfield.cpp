@@ -148,10 +148,6 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QString, clipboard);
         KeyField field;
-        field.setKeyPressFilter([&field](QChar &key) {
-            if (field.text().contains(key))
-                key = QChar();
-        });
         if (typed)
             QTest::keyClicks(&field, start);
         else
@@ -173,14 +169,61 @@ private slots:
         QCOMPARE(field.text(), QString::fromUcs4(U"\U0001F600\U0001D11E"));
     }
 
-    void typedCharacterGoesThroughTheFilter() {
+    // What new text replaces is not repeated by it: a paste or a typed character over a selection
+    // may bring back what the selection held. A refusal leaves the field and its selection as
+    // they were.
+    void selectionIsReplacedNotRepeated_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        const QString grinning = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("paste over the whole key") << "ключ" << 0 << 4 << false << "чуло"
+                                                  << "чуло" << false;
+        QTest::newRow("paste of mixed characters") << "9aZёЁя1Жb0" << 0 << 10 << false << "ёЖz1!"
+                                                   << "ёЖz1!" << false;
+        QTest::newRow("paste repeating outside the selection") << "abc" << 1 << 1 << false << "ab"
+                                                               << "abc" << false;
+        QTest::newRow("paste of repeats alone") << "abc" << 1 << 1 << false << "ca"
+                                                << "abc" << true;
+        QTest::newRow("typed over itself") << "abc" << 0 << 1 << true << "a"
+                                           << "abc" << false;
+        QTest::newRow("typed repeat of the rest") << "abc" << 0 << 1 << true << "b"
+                                                  << "abc" << true;
+        QTest::newRow("typed pair over itself")
+            << "a" + grinning << 1 << 2 << true << grinning << "a" + grinning << false;
+        QTest::newRow("typed pair repeating the rest")
+            << grinning + "b" << 2 << 1 << true << grinning << grinning + "b" << true;
+        QTest::newRow("typed into a full field, a repeat") << "abcdefghij" << 9 << 1 << true << "a"
+                                                           << "abcdefghij" << true;
+        QTest::newRow("typed into a full field, replacing") << "abcdefghij" << 9 << 1 << true << "z"
+                                                            << "abcdefghiz" << false;
+    }
+    void selectionIsReplacedNotRepeated() {
+        QFETCH(QString, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, typed);
+        QFETCH(QString, incoming);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
         KeyField field;
-        field.setKeyPressFilter([](QChar &key) {
-            if (key == QLatin1Char('x'))
-                key = QChar();
-        });
-        QTest::keyClicks(&field, QStringLiteral("axb"));
-        QCOMPARE(field.text(), QStringLiteral("ab"));
+        field.setText(before);
+        field.setSelection(start, length);
+        if (typed) {
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, incoming, Qt::NoModifier);
+        } else {
+            QApplication::clipboard()->setText(incoming);
+            QTest::keySequence(&field, QKeySequence::Paste);
+        }
+        QCOMPARE(field.text(), after);
+        if (refused) {
+            QCOMPARE(field.selectionStart(), start);
+            QCOMPARE(field.selectionLength(), length);
+        }
     }
 };
 

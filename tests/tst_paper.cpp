@@ -3,14 +3,15 @@
 #include "app/DarkStyle.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
+#include "cipher/Printable.h"
 #include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
 #include "paper/Handout.h"
-#include "cipher/Printable.h"
 #include "paper/RunCamera.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"
 #include "window/CodeUnitEdit.h"
+#include "window/NameOnlyIcons.h"
 #include "window/PaperMenu.h"
 #include "window/TForm2.h"
 
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -195,6 +198,31 @@ private slots:
         QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(menu->menu().isVisible());
         menu->menu().hide();
+    }
+
+    // The save dialogs name a file's type from its name, never from what it holds: a folder such
+    // as /proc, whose files may never answer a read, cannot hang the window.
+    void fileDialogsNeverOpenTheFilesTheyList() {
+        const QString misnamed = dir.filePath(QStringLiteral("picture.txt"));
+        QFile file(misnamed);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
+        file.close();
+        const QMimeType text = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
+        QCOMPARE(NameOnlyIcons::shared().type(QFileInfo(misnamed)), text.comment());
+
+        TForm2 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"))->setText(QStringLiteral("ab"));
+        PauseRecorder recorder(form.player());
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        finishRun(form.player());
+        form.findChild<PaperMenu *>(QStringLiteral("paperMenu"))->handoutAction().trigger();
+        auto *dialog = form.findChild<QFileDialog *>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->iconProvider(), &NameOnlyIcons::shared());
+        dialog->reject();
     }
 };
 

@@ -255,6 +255,99 @@ private slots:
         QCOMPARE(output->text(), QStringLiteral("мойADGB"));
         QVERIFY(!get<QToolButton>("Step_back")->isEnabled());
     }
+
+    // A selection in the output field looks the same at a step whichever way the step is
+    // reached: it keeps its place, cut short where the text is.
+    void outputSelectionIsTheSameBothWays() {
+        PauseRecorder recorder(player());
+        get<CodeUnitEdit>("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
+        get<QSlider>("matrix_x")->setValue(3);
+        get<QSlider>("matrix_y")->setValue(3);
+        CodeUnitEdit *output = get<CodeUnitEdit>("Shifr_str");
+        const auto selection = [&] {
+            const QTextCursor cursor = output->textCursor();
+            return QStringLiteral("%1-%2 %3")
+                .arg(cursor.anchor())
+                .arg(cursor.position())
+                .arg(output->text());
+        };
+        QStringList back;
+        QStringList forward;
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() != 15)
+                return; // the sixth cell read
+            later([&] {
+                get<QPushButton>("Button1")->click(); // pause
+                QTextCursor part = output->textCursor();
+                part.setPosition(1);
+                part.setPosition(3, QTextCursor::KeepAnchor);
+                output->setTextCursor(part);
+                back << selection();
+                for (int i = 0; i < 4; ++i) {
+                    get<QToolButton>("Step_back")->click();
+                    back.prepend(selection());
+                }
+                forward << selection();
+                for (int i = 0; i < 4; ++i) {
+                    get<QToolButton>("Step_forward")->click();
+                    forward.append(selection());
+                }
+                get<QPushButton>("Button1")->click(); // resume
+            });
+        };
+        get<QPushButton>("Button1")->click();
+        finishRun(player());
+        QCOMPARE(back.size(), 5);
+        QCOMPARE(forward, back);
+    }
+
+    // Keys held down on a step button walk the steps to the run's end and no further: there the
+    // button keeps the focus and does nothing, and a key press on it never starts, pauses or
+    // resumes a run.
+    void stepButtonsStopAtTheEnds_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void stepButtonsStopAtTheEnds() {
+        QFETCH(int, key);
+        PauseRecorder recorder(player());
+        get<CodeUnitEdit>("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
+        get<QSlider>("matrix_x")->setValue(3);
+        get<QSlider>("matrix_y")->setValue(3);
+        const auto press = [&](const char *button, int times) {
+            auto *step = get<QToolButton>(button);
+            step->setFocus();
+            for (int i = 0; i < times; ++i) {
+                QCOMPARE(QApplication::focusWidget(), step);
+                QTest::keyClick(step, Qt::Key(key));
+            }
+            QCOMPARE(QApplication::focusWidget(), step);
+        };
+        bool checked = false;
+        recorder.onPause = [&](int) {
+            if (recorder.pauses.size() != 2)
+                return;
+            later([&] {
+                get<QPushButton>("Button1")->click(); // pause
+                press("Step_back", 6);
+                QVERIFY(player().isPaused());
+                QVERIFY(!player().canStepBack());
+                press("Step_forward", 30); // past the last step the run ends; the keys go on
+                QVERIFY(!player().isRunning());
+                checked = true;
+            });
+        };
+        get<QPushButton>("Button1")->click();
+        finishRun(player());
+        QVERIFY(checked);
+        QVERIFY(player().isReviewing());
+        QCOMPARE(get<CodeUnitEdit>("Shifr_str")->text(), QStringLiteral("ADGBEHCFI"));
+        QCOMPARE(get<QPushButton>("Button1")->text(), QStringLiteral("Шифровать"));
+        // Once the focus leaves it, a button that can go no further is disabled.
+        get<WorkingGrid>("Setka")->setFocus();
+        QVERIFY(!get<QToolButton>("Step_forward")->isEnabled());
+    }
 };
 
 QTEST_MAIN(SteppingTest)

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -165,11 +166,16 @@ private slots:
         QCOMPARE(key("decode_key")->text(), kept);
     }
 
-    void selectedCharacterStillCountsAsTyped() {
-        typeKey("encode_key", QStringLiteral("abc"));
-        key("encode_key")->setSelection(0, 1);
-        QTest::keyClick(key("encode_key"), Qt::Key_A);
-        QCOMPARE(key("encode_key")->text(), QStringLiteral("abc"));
+    // A key pasted over the whole key keeps every character, and the table follows its length.
+    void keyPastedOverTheKeyIsKeptWhole() {
+        key("decode_key")->setFocus();
+        typeCharacters(key("decode_key"), QStringLiteral("ключ"));
+        QApplication::clipboard()->setText(QStringLiteral("чуло"));
+        QTest::keySequence(key("decode_key"), QKeySequence::SelectAll);
+        QTest::keySequence(key("decode_key"), QKeySequence::Paste);
+        QCOMPARE(key("decode_key")->text(), QStringLiteral("чуло"));
+        QCOMPARE(slider("matrix_x")->value(), 4);
+        QCOMPARE(slider("matrix_y")->value(), 4);
     }
 
     void keyLocksTheTableToItsLength() {

@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A character whose format has this object type is a mark. Text typed next to a mark takes the
@@ -115,6 +117,33 @@ bool needsMarks(const QString &text) {
     return false;
 }
 
+bool movesByCharacter(const QKeyEvent *event) {
+    for (const auto key : {QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar,
+                           QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar}) {
+        if (event->matches(key))
+            return true;
+    }
+    return false;
+}
+
+// The keys that move or delete by words, or to a line's end, as a field without wrapping takes
+// them: the document's wrapped lines, blocks of their own, would stop them short.
+struct PlainMove {
+    QKeySequence::StandardKey key;
+    QTextCursor::MoveOperation operation;
+    bool select;
+    bool remove;
+};
+constexpr PlainMove kPlainMoves[] = {
+    {QKeySequence::MoveToNextWord, QTextCursor::NextWord, false, false},
+    {QKeySequence::MoveToPreviousWord, QTextCursor::PreviousWord, false, false},
+    {QKeySequence::SelectNextWord, QTextCursor::NextWord, true, false},
+    {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord, true, false},
+    {QKeySequence::DeleteEndOfWord, QTextCursor::NextWord, true, true},
+    {QKeySequence::DeleteStartOfWord, QTextCursor::PreviousWord, true, true},
+    {QKeySequence::DeleteEndOfLine, QTextCursor::EndOfBlock, true, true},
+};
+
 // Line breaks from other programs, whichever their form, as the field's CR LF.
 QString withCrLf(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -136,6 +165,8 @@ CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
     document()->setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChange, this, &CodeUnitEdit::blocksChanged);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeUnitEdit::userEdited);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeUnitEdit::rememberSelection);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &CodeUnitEdit::rememberSelection);
     new MarkSpacer(document());
 }
 
@@ -162,7 +193,10 @@ void CodeUnitEdit::endProgramWrite() {
 }
 
 void CodeUnitEdit::undo() {
-    if (m_undo.isEmpty() || m_programWrites > 0 || isReadOnly())
+    if (m_programWrites > 0 || isReadOnly())
+        return;
+    emit aboutToEdit();
+    if (m_undo.isEmpty())
         return;
     const Step step = m_undo.takeLast();
     replaceExact(step.at, step.inserted.size(), step.removed);
@@ -170,7 +204,10 @@ void CodeUnitEdit::undo() {
 }
 
 void CodeUnitEdit::redo() {
-    if (m_redo.isEmpty() || m_programWrites > 0 || isReadOnly())
+    if (m_programWrites > 0 || isReadOnly())
+        return;
+    emit aboutToEdit();
+    if (m_redo.isEmpty())
         return;
     const Step step = m_redo.takeLast();
     replaceExact(step.at, step.removed.size(), step.inserted);
@@ -219,13 +256,36 @@ void CodeUnitEdit::chop(qsizetype length) {
     if (length <= 0)
         return;
     m_text.chop(length);
-    reflow();
+    m_placing = true;
+    layOut(wantedOffset(m_anchor), wantedOffset(m_position));
+    m_placing = false;
     emit changed();
+}
+
+// Where the user put the cursor and the selection, as offsets into the exact text, or -1 for
+// the text's end: the program's writing shows them there, cut short where the text ends, and an
+// end that the user put at the text's end stays at its end.
+void CodeUnitEdit::rememberSelection() {
+    if (m_placing || m_writing)
+        return;
+    const QTextCursor cursor = textCursor();
+    const auto offset = [this](int position) {
+        const int exact = exactOffset(position);
+        return exact == m_text.size() ? -1 : exact;
+    };
+    m_anchor = offset(cursor.anchor());
+    m_position = offset(cursor.position());
+}
+
+int CodeUnitEdit::wantedOffset(int remembered) const {
+    return remembered < 0 ? int(m_text.size()) : std::min(remembered, int(m_text.size()));
 }
 
 void CodeUnitEdit::append(const QString &text) {
     if (text.isEmpty())
         return;
+    const int anchorBefore = textCursor().anchor();
+    const int positionBefore = textCursor().position();
     writeAsProgram([&] {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
@@ -241,16 +301,29 @@ void CodeUnitEdit::append(const QString &text) {
         insertFlowing(cursor, shown);
     });
     m_text += text;
+    // The cursor and the selection stay where the user put them.
+    const QTextCursor now = textCursor();
+    if (now.anchor() != anchorBefore || now.position() != positionBefore) {
+        QTextCursor kept(document());
+        kept.setPosition(documentPosition(wantedOffset(m_anchor)));
+        kept.setPosition(documentPosition(wantedOffset(m_position)), QTextCursor::KeepAnchor);
+        m_placing = true;
+        setTextCursor(kept);
+        m_placing = false;
+    }
     emit changed();
 }
 
 void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
-    QTextCursor cursor = textCursor();
     if (isReadOnly()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const bool alone = !cursor.hasSelection();
+    if (edits(event) && !event->matches(QKeySequence::Undo) && !event->matches(QKeySequence::Redo))
+        emit aboutToEdit();
+    QTextCursor cursor = textCursor();
+    // A character deleted across a wrapped line's end; the word keys are worked out below.
+    const bool alone = !cursor.hasSelection() && !event->modifiers().testFlag(Qt::ControlModifier);
     if (event->matches(QKeySequence::Undo)) {
         undo();
     } else if (event->matches(QKeySequence::Redo)) {
@@ -269,19 +342,128 @@ void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
                isSoft(cursor.block().next())) {
         cursor.movePosition(QTextCursor::NextCharacter);
         cursor.deleteChar();
+    } else if ((event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) &&
+               exactSelection().isEmpty()) {
+        // A selection of nothing but a wrapped line's end leaves the clipboard as it is.
+        event->accept();
+        return;
+    } else if (moveAsPlainField(event)) {
+        return;
     } else {
+        const int from = cursor.position();
+        const int exactFrom = exactOffset(from);
         m_typing = typesText(event);
         QPlainTextEdit::keyPressEvent(event);
         m_typing = false;
+        // A character move that only crossed from a wrapped line's end to the next line's start
+        // has not moved in the text: it goes on by one character, as in a field without wrapping.
+        const int to = textCursor().position();
+        if (movesByCharacter(event) && to != from && exactOffset(to) == exactFrom)
+            QPlainTextEdit::keyPressEvent(event);
         return;
     }
     setTextCursor(cursor);
     ensureCursorVisible();
 }
 
+// Whether a key press changes the text, when the field takes it.
+bool CodeUnitEdit::edits(const QKeyEvent *event) const {
+    static constexpr QKeySequence::StandardKey kEditing[] = {QKeySequence::Cut,
+                                                             QKeySequence::Paste,
+                                                             QKeySequence::Undo,
+                                                             QKeySequence::Redo,
+                                                             QKeySequence::Delete,
+                                                             QKeySequence::Backspace,
+                                                             QKeySequence::DeleteEndOfWord,
+                                                             QKeySequence::DeleteStartOfWord,
+                                                             QKeySequence::DeleteEndOfLine,
+                                                             QKeySequence::DeleteCompleteLine,
+                                                             QKeySequence::InsertParagraphSeparator,
+                                                             QKeySequence::InsertLineSeparator};
+    if (typesText(event))
+        return true;
+    return std::any_of(std::begin(kEditing), std::end(kEditing),
+                       [&](QKeySequence::StandardKey key) { return event->matches(key); }) ||
+           event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+           event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Works a word key out on the exact text laid out as a field without wrapping lays it out: one
+// block to each line of text, each mark as its glyph. A delete with a selection removes the
+// selection, as the field does.
+bool CodeUnitEdit::moveAsPlainField(QKeyEvent *event) {
+    const auto move =
+        std::find_if(std::begin(kPlainMoves), std::end(kPlainMoves),
+                     [&](const PlainMove &plain) { return event->matches(plain.key); });
+    if (move == std::end(kPlainMoves))
+        return false;
+    event->accept();
+    if (move->remove && isReadOnly())
+        return true;
+    // Where each line break of the text stands, as an offset into the exact text.
+    QVector<int> breaks;
+    QTextDocument plain;
+    QTextCursor writer(&plain);
+    QString line;
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        const QChar unit = m_text.at(i);
+        if (i + 1 < m_text.size() && formPair(unit, m_text.at(i + 1))) {
+            if (unit == kCarriageReturn) {
+                breaks.append(int(i));
+                writer.insertText(line);
+                writer.insertBlock();
+                line.clear();
+            } else {
+                line += unit;
+                line += m_text.at(i + 1);
+            }
+            ++i;
+        } else {
+            const QChar glyph = markGlyph(unit.unicode());
+            line += glyph.isNull() ? unit : glyph;
+        }
+    }
+    writer.insertText(line);
+    const auto toPlain = [&](int exact) {
+        return exact -
+               int(std::lower_bound(breaks.cbegin(), breaks.cend(), exact) - breaks.cbegin());
+    };
+    const auto toExact = [&](int position) {
+        int exact = position;
+        for (const int at : breaks)
+            exact += at < exact ? 1 : 0;
+        return exact;
+    };
+    const QTextCursor now = textCursor();
+    QTextCursor cursor(&plain);
+    cursor.setPosition(toPlain(exactOffset(now.anchor())));
+    cursor.setPosition(toPlain(exactOffset(now.position())), QTextCursor::KeepAnchor);
+    if (!(move->remove && cursor.hasSelection()))
+        cursor.movePosition(move->operation,
+                            move->select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    const int anchor = toExact(cursor.anchor());
+    const int position = toExact(cursor.position());
+    QTextCursor shown(document());
+    shown.setPosition(documentPosition(anchor));
+    shown.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
+    if (move->remove)
+        shown.removeSelectedText();
+    setTextCursor(shown);
+    ensureCursorVisible();
+    return true;
+}
+
+// The exact text of the selection.
+QString CodeUnitEdit::exactSelection() const {
+    const QTextCursor cursor = textCursor();
+    return decode(cursor.selectionStart(), cursor.selectionEnd());
+}
+
 // What an input method commits is written as typed text is.
 void CodeUnitEdit::inputMethodEvent(QInputMethodEvent *event) {
     const QString commit = event->commitString();
+    if (!isReadOnly() && !commit.isEmpty())
+        emit aboutToEdit();
     if (isReadOnly() || !needsMarks(commit)) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -343,6 +525,7 @@ void CodeUnitEdit::dropEvent(QDropEvent *event) {
         QPlainTextEdit::dropEvent(event);
         return;
     }
+    emit aboutToEdit();
     QDragLeaveEvent leave; // clears the drop caret
     QPlainTextEdit::dragLeaveEvent(&leave);
     // The field has moved the text itself: the drag must not delete the selection again.
@@ -376,6 +559,25 @@ void CodeUnitEdit::contextMenuEvent(QContextMenuEvent *event) {
             action->disconnect();
             action->setEnabled(editable && !m_redo.isEmpty());
             connect(action, &QAction::triggered, this, &CodeUnitEdit::redo);
+        } else if (isStandardAction(action, "QWidgetTextControl", "Cu&t") ||
+                   isStandardAction(action, "QWidgetTextControl", "&Copy") ||
+                   isStandardAction(action, "QWidgetTextControl", "Delete")) {
+            action->setEnabled(action->isEnabled() && !exactSelection().isEmpty());
+            if (isStandardAction(action, "QWidgetTextControl", "Cu&t")) {
+                action->disconnect();
+                connect(action, &QAction::triggered, this, [this] {
+                    emit aboutToEdit();
+                    cut();
+                });
+            } else if (isStandardAction(action, "QWidgetTextControl", "Delete")) {
+                action->disconnect();
+                connect(action, &QAction::triggered, this, [this] {
+                    emit aboutToEdit();
+                    QTextCursor cursor = textCursor();
+                    cursor.removeSelectedText();
+                    setTextCursor(cursor);
+                });
+            }
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -436,6 +638,7 @@ bool CodeUnitEdit::canInsertFromMimeData(const QMimeData *source) const {
 }
 
 void CodeUnitEdit::insertFromMimeData(const QMimeData *source) {
+    emit aboutToEdit();
     QString exact;
     if (source->hasFormat(kExactMimeType)) {
         const QByteArray bytes = source->data(kExactMimeType);
@@ -646,8 +849,11 @@ void CodeUnitEdit::readBlockKinds() {
 int CodeUnitEdit::documentPosition(int exactOffset) const {
     int offset = 0;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        // An offset at a wrapped line's end is shown at the next line's start, as a field
+        // without wrapping shows it.
         const int length = block.length() - 1;
-        if (exactOffset <= offset + length)
+        if (exactOffset < offset + length ||
+            (exactOffset == offset + length && !isSoft(block.next())))
             return block.position() + exactOffset - offset;
         offset += length;
         if (block.next().isValid() && !isSoft(block.next()))

@@ -72,6 +72,11 @@ signals:
     // The user changed the text: typed, deleted, pasted, cut, dropped, undid or redid. It follows
     // changed().
     void edited();
+    // The user is about to change the text: a key that edits, a paste, a cut, a drop, an input
+    // method's text, an undo or a redo. Whoever has shortened the text outside the history (see
+    // chop()) gives it back now, so that the edit and the history apply to the whole text; a
+    // selection that reaches the end takes in what comes back.
+    void aboutToEdit();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -96,6 +101,9 @@ private:
     };
     static Step difference(const QString &before, const QString &after);
 
+    bool moveAsPlainField(QKeyEvent *event);
+    bool edits(const QKeyEvent *event) const;
+    QString exactSelection() const;
     void insertExact(const QString &exact);
     void replaceExact(qsizetype at, qsizetype length, const QString &text);
     void record(const QString &before, bool typed);
@@ -113,6 +121,8 @@ private:
     void writeAsProgram(const std::function<void()> &write);
     int documentPosition(int exactOffset) const;
     void userEdited();
+    void rememberSelection();
+    int wantedOffset(int remembered) const;
 
     QString m_text;
     QVector<Step> m_undo;
@@ -131,6 +141,11 @@ private:
     QPoint m_doubleClickPoint;
     bool m_doubleClicked = false;
     bool m_writing = false;
+    // The cursor and the selection as the user left them (see rememberSelection()), and whether
+    // the program is showing them after its own writing.
+    int m_anchor = -1;
+    int m_position = -1;
+    bool m_placing = false;
     int m_flowWidth = -1;
     QTimer m_reflowTimer{this};
 };

@@ -18,11 +18,19 @@ KeyField::KeyField(QWidget *parent) : QLineEdit(parent) {
     setAcceptDrops(true);
 }
 
-// The incoming characters that would repeat none of the field's code units nor one another's, a
+// What a new character must not repeat: the field's text less the selection it replaces.
+QString KeyField::keptText() const {
+    QString kept = text();
+    if (hasSelectedText())
+        kept.remove(selectionStart(), selectionLength());
+    return kept;
+}
+
+// The incoming characters that would repeat none of the kept code units nor one another's, a
 // surrogate pair taken or refused whole, and no more than the field has room for.
 QString KeyField::newCharacters(const QString &incoming) const {
-    const qsizetype room = maxLength() - text().size() + selectedText().size();
-    const QString &kept = text();
+    const QString kept = keptText();
+    const qsizetype room = maxLength() - kept.size();
     QString taken;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
         const qsizetype length = i + 1 < incoming.size() && incoming.at(i).isHighSurrogate() &&
@@ -44,7 +52,9 @@ QString KeyField::newCharacters(const QString &incoming) const {
 }
 
 void KeyField::insertFiltered(const QString &incoming) {
-    insert(newCharacters(incoming));
+    const QString taken = newCharacters(incoming);
+    if (!taken.isEmpty())
+        insert(taken);
 }
 
 void KeyField::pasteFrom(QClipboard::Mode mode) {
@@ -62,20 +72,12 @@ void KeyField::keyPressEvent(QKeyEvent *event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // One code unit, or a character outside the Basic Multilingual Plane as its two halves.
     const QString typed = event->text();
-    if (typed.size() > 1) {
-        // A character outside the Basic Multilingual Plane: two code units at once.
+    if (typed.size() > 1 || newCharacters(typed).isEmpty()) {
         insertFiltered(typed);
         event->accept();
         return;
-    }
-    if (m_filter) {
-        QChar ch = typed.front();
-        m_filter(ch);
-        if (ch.isNull()) {
-            event->accept();
-            return;
-        }
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -5,14 +5,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include <functional>
-
-// A single-line field for a key of at most kMaxLength code units, none of them repeated. A typed
-// character goes through the key-press filter first; text that arrives by pasting, dropping or
-// an input method loses every character with a code unit already in the field or earlier in the
-// incoming text (a surrogate pair is kept or lost whole, never split), and then the length limit
-// applies, again to whole characters. Every change of the text, from any source, is reported by
-// textChanged().
+// A single-line field for a key of at most kMaxLength code units, none of them repeated. A
+// character that arrives, typed, pasted, dropped or from an input method, is refused when one of
+// its code units is already in the field or earlier in the incoming text; what the new text
+// replaces (the selection) does not count, and a surrogate pair is kept or refused whole, never
+// split. Then the length limit applies, again to whole characters. When nothing is taken, the
+// field and its selection stay as they were. Every change of the text, from any source, is
+// reported by textChanged(); every key release by keyReleased().
 class KeyField : public QLineEdit {
     Q_OBJECT
 
@@ -20,10 +19,6 @@ public:
     static constexpr int kMaxLength = Table::kMaxSide;
 
     explicit KeyField(QWidget *parent = nullptr);
-
-    // Sees each typed character before the field takes it; setting it to the null character
-    // discards it.
-    void setKeyPressFilter(std::function<void(QChar &)> filter) { m_filter = std::move(filter); }
 
     // Inserts incoming text at the cursor the way a paste does.
     void insertFiltered(const QString &incoming);
@@ -43,7 +38,6 @@ protected:
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    QString keptText() const;
     QString newCharacters(const QString &incoming) const;
-
-    std::function<void(QChar &)> m_filter;
 };

@@ -1,6 +1,7 @@
 #include "PaperMenu.h"
 
 #include "MarkDelegate.h"
+#include "NameOnlyIcons.h"
 
 #include "grid/WorkingGrid.h"
 #include "paper/Handout.h"
@@ -28,6 +29,8 @@ template <typename Save> QString busy(Save save) {
 QFileDialog *makeDialog(QWidget *parent, const QString &caption, const QString &accept) {
     auto *dialog = new QFileDialog(parent, caption, QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The provider is not the dialog's, which only borrows it.
+    dialog->setIconProvider(&NameOnlyIcons::shared());
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя:"));
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип:"));

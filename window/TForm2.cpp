@@ -8,6 +8,7 @@
 #include "MarkDelegate.h"
 #include "PaperMenu.h"
 #include "RunControls.h"
+#include "StepButton.h"
 #include "TrackBar.h"
 
 #include "BuildInfo.h"
@@ -80,12 +81,6 @@ Control *make(QWidget *parent, const char *name, Args &&...args) {
     return control;
 }
 
-// A typed character that the field already holds anywhere, selected part included, is refused.
-void refuseRepeat(const QString &fieldText, QChar &key) {
-    if (fieldText.contains(key))
-        key = QChar();
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -154,21 +149,12 @@ void TForm2::buildControls() {
     Narration->setTextFormat(Qt::PlainText);
     Narration->setFont(Faces::font(QStringLiteral("Tahoma"), 10));
     m_anchors.place(Narration, {32, 470, 407, 22}, A::Left | A::Right | A::Bottom);
-    Step_back = make<QToolButton>(this, "Step_back");
-    Step_back->setArrowType(Qt::LeftArrow);
-    Step_back->setText(QStringLiteral("Шаг назад"));
-    Step_back->setToolTip(QStringLiteral("Шаг назад (Alt+←)"));
+    Step_back = make<StepButton>(this, "Step_back", Qt::LeftArrow, QStringLiteral("Шаг назад"),
+                                 QStringLiteral("Alt+←"));
     m_anchors.place(Step_back, {443, 470, 26, 22}, A::Right | A::Bottom);
-    Step_forward = make<QToolButton>(this, "Step_forward");
-    Step_forward->setArrowType(Qt::RightArrow);
-    Step_forward->setText(QStringLiteral("Шаг вперёд"));
-    Step_forward->setToolTip(QStringLiteral("Шаг вперёд (Alt+→)"));
+    Step_forward = make<StepButton>(this, "Step_forward", Qt::RightArrow,
+                                    QStringLiteral("Шаг вперёд"), QStringLiteral("Alt+→"));
     m_anchors.place(Step_forward, {471, 470, 26, 22}, A::Right | A::Bottom);
-    for (QToolButton *button : {Step_back, Step_forward}) {
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setAccessibleName(button->text());
-        button->setAccessibleDescription(button->toolTip());
-    }
 
     Label6 = make<QLabel>(this, "Label6", QStringLiteral("Зашифрованный текст (криптограмма)"));
     Label6->setWordWrap(true);
@@ -255,23 +241,31 @@ void TForm2::buildControls() {
     connect(Step_back, &QToolButton::clicked, m_player, &Player::stepBack);
     connect(Step_forward, &QToolButton::clicked, m_player, &Player::stepForward);
     // Alt+← and Alt+→ step from anywhere in the window.
-    const auto shortcut = [this](QKeyCombination keys, QToolButton *button) {
+    const auto shortcut = [this](QKeyCombination keys, StepButton *button) {
         auto *action = new QShortcut(QKeySequence(keys), this);
-        connect(action, &QShortcut::activated, button, &QToolButton::click);
+        connect(action, &QShortcut::activated, button, [button] {
+            if (button->canStep())
+                button->click();
+        });
     };
     shortcut(Qt::ALT | Qt::Key_Left, Step_back);
     shortcut(Qt::ALT | Qt::Key_Right, Step_forward);
     // A look back at a finished run ends when what it was made from, or its output, changes.
-    connect(Normal_str, &CodeUnitEdit::edited, this, [this] { fieldEdited(Normal_str); });
-    connect(Shifr_str, &CodeUnitEdit::edited, this, [this] { fieldEdited(Shifr_str); });
+    // An edit, an undo or a redo of the output during a look back applies to the run's whole
+    // writing: the look back ends first.
+    for (CodeUnitEdit *field : {Normal_str, Shifr_str}) {
+        connect(field, &CodeUnitEdit::edited, this, [this, field] { fieldEdited(field); });
+        connect(field, &CodeUnitEdit::aboutToEdit, this, [this, field] {
+            if (field == m_runOutput)
+                m_player->endReview();
+        });
+    }
     for (TrackBar *size : {matrix_x, matrix_y})
         connect(size, &TrackBar::changed, this, [this] { fieldEdited(nullptr); });
     for (KeyField *field : {encode_key, decode_key})
         connect(field, &QLineEdit::textChanged, this, [this] { fieldEdited(nullptr); });
     m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
     new PaperMenu(*Setka, *m_player);
-    encode_key->setKeyPressFilter([this](QChar &key) { encode_keyKeyPress(key); });
-    decode_key->setKeyPressFilter([this](QChar &key) { decode_keyKeyPress(key); });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
     connect(decode_key, &KeyField::keyReleased, this, &TForm2::decode_keyKeyUp);
     connect(encode_key, &QLineEdit::textChanged, this, &TForm2::encode_keyKeyUp);
@@ -345,14 +339,6 @@ void TForm2::seedPadding(quint32 seed) {
 void TForm2::Normal_strChange() {
     Label5->setText(QStringLiteral("введено %1").arg(Normal_str->text().size()));
     Label5->adjustSize();
-}
-
-void TForm2::encode_keyKeyPress(QChar &key) {
-    refuseRepeat(encode_key->text(), key);
-}
-
-void TForm2::decode_keyKeyPress(QChar &key) {
-    refuseRepeat(decode_key->text(), key);
 }
 
 void TForm2::encode_keyKeyUp() {
@@ -464,8 +450,8 @@ void TForm2::showStep(const Step &step) {
 }
 
 void TForm2::showPosition() {
-    Step_back->setEnabled(m_player->canStepBack());
-    Step_forward->setEnabled(m_player->canStepForward());
+    Step_back->setCanStep(m_player->canStepBack());
+    Step_forward->setCanStep(m_player->canStepForward());
     if (!m_player->script())
         m_runOutput = nullptr;
     if (!m_player->currentStep())

@@ -18,8 +18,8 @@ class Padding;
 class Player;
 class QLabel;
 class QPushButton;
-class QToolButton;
 class RunControls;
+class StepButton;
 class TrackBar;
 class WorkingGrid;
 
@@ -38,8 +38,6 @@ public:
     void Button1Click();
     void Normal_strChange();
     void Button2Click();
-    void encode_keyKeyPress(QChar &key);
-    void decode_keyKeyPress(QChar &key);
     void encode_keyKeyUp();
     void decode_keyKeyUp();
     void Animation_speed_valueChange();
@@ -116,6 +114,6 @@ private:
     QLabel *Label2;
     Banner *Image_program_version;
     QLabel *Narration;
-    QToolButton *Step_back;
-    QToolButton *Step_forward;
+    StepButton *Step_back;
+    StepButton *Step_forward;
 };
