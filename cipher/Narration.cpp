@@ -6,21 +6,75 @@
 
 namespace {
 
-// The ordinal of 1..10 that agrees with a feminine noun ("буквой … первой") or a masculine one
-// ("знаком … первым").
-QString ordinal(int n, bool feminine) {
-    static const char *const kFeminine[] = {"первой", "второй",  "третьей", "четвёртой", "пятой",
-                                            "шестой", "седьмой", "восьмой", "девятой",   "десятой"};
-    static const char *const kMasculine[] = {"первым",  "вторым", "третьим", "четвёртым",
-                                             "пятым",   "шестым", "седьмым", "восьмым",
-                                             "девятым", "десятым"};
+// The ordinals of 1..10 as a sentence needs them: "стоявший первым", "стоявшая первой",
+// "первый по порядку".
+enum class Form { MasculineInstrumental, FeminineInstrumental, Masculine };
+
+QString ordinal(int n, Form form) {
+    static const char *const kWords[][10] = {{"первым", "вторым", "третьим", "четвёртым", "пятым",
+                                              "шестым", "седьмым", "восьмым", "девятым", "десятым"},
+                                             {"первой", "второй", "третьей", "четвёртой", "пятой",
+                                              "шестой", "седьмой", "восьмой", "девятой", "десятой"},
+                                             {"первый", "второй", "третий", "четвёртый", "пятый",
+                                              "шестой", "седьмой", "восьмой", "девятый",
+                                              "десятый"}};
     if (n < 1 || n > 10)
         return QString::number(n);
-    return Narration::tr(feminine ? kFeminine[n - 1] : kMasculine[n - 1]);
+    return Narration::tr(kWords[int(form)][n - 1]);
 }
 
-bool isLetter(const QString &text) {
-    return text.size() == 1 && text.front().isLetter();
+// A key character as a sentence names it: quoted, or a space or a mark by name.
+QString keyCharacter(const QString &text) {
+    if (text == QLatin1String(" "))
+        return Narration::tr("пробел");
+    const QString name = text.size() == 1 ? Printable::name(text.front().unicode()) : QString();
+    return name.isEmpty() ? Printable::quoted(text) : Printable::visible(text);
+}
+
+QString lineMove(const Script &script, const Step &step) {
+    const bool encrypt = script.command() == Command::Encrypt;
+    const bool rows = step.line == Line::Rows;
+    const int place = (rows ? step.row : step.column) + 1;
+    const QString from =
+        ordinal(step.from + 1, rows ? Form::FeminineInstrumental : Form::MasculineInstrumental);
+    const QString key = keyCharacter(step.character);
+    if (step.kind == Step::LineHighlighted) {
+        // Encrypting, the line under the place-th smallest key character takes place `place`;
+        // decrypting, the line that the sorted key put there goes back to where its character
+        // stands in the key.
+        const QString why =
+            encrypt ? Narration::tr("%1 — %2 по порядку знак ключа")
+                          .arg(key, ordinal(place, Form::Masculine))
+                    : Narration::tr("%1 — %2 знак ключа").arg(key, ordinal(place, Form::Masculine));
+        if (rows)
+            return (encrypt ? Narration::tr("На место %1 встанет строка, стоявшая %2: справа от "
+                                            "неё %3")
+                            : Narration::tr("На место %1 вернётся строка, стоявшая %2: справа от "
+                                            "неё %3"))
+                .arg(place)
+                .arg(from, why);
+        return (encrypt ? Narration::tr("На место %1 встанет столбец, стоявший %2: под ним %3")
+                        : Narration::tr("На место %1 вернётся столбец, стоявший %2: под ним %3"))
+            .arg(place)
+            .arg(from, why);
+    }
+    if (rows)
+        return (encrypt ? Narration::tr("Строка, стоявшая %1, встаёт на место %2")
+                        : Narration::tr("Строка, стоявшая %1, возвращается на место %2"))
+            .arg(from)
+            .arg(place);
+    const QString moved =
+        (encrypt ? Narration::tr("Столбец, стоявший %1, встаёт на место %2")
+                 : Narration::tr("Столбец, стоявший %1, возвращается на место %2"))
+            .arg(from)
+            .arg(place);
+    // A column moves along rows 0..width: in a table higher than wide its lower rows, the key's
+    // row among them, stay.
+    if (script.width() >= script.height())
+        return moved;
+    return Narration::tr("%1 — строки 1–%2; ниже всё остаётся на месте")
+        .arg(moved)
+        .arg(script.width() + 1);
 }
 
 } // namespace
@@ -28,14 +82,13 @@ bool isLetter(const QString &text) {
 QString Narration::character(const QString &text) {
     if (text == QLatin1String(" "))
         return tr("пробел");
-    if (const QString name = text.size() == 1 ? Printable::name(text.front().unicode()) : QString();
-        !name.isEmpty())
-        return tr("знак %1").arg(name);
-    if (isLetter(text))
-        return tr("буква «%1»").arg(text);
+    if (text.size() == 1 && !Printable::name(text.front().unicode()).isEmpty())
+        return tr("знак %1").arg(Printable::visible(text));
+    if (text.size() == 1 && text.front().isLetter())
+        return tr("буква %1").arg(Printable::quoted(text));
     if (text.size() == 1 && text.front().isDigit())
-        return tr("цифра «%1»").arg(text);
-    return tr("знак «%1»").arg(text);
+        return tr("цифра %1").arg(Printable::quoted(text));
+    return tr("знак %1").arg(Printable::quoted(text));
 }
 
 QString Narration::hint() {
@@ -46,16 +99,15 @@ QString Narration::reviewHint() {
     return tr("Готово. Alt+← и Alt+→ листают шаги этой работы");
 }
 
+QString Narration::onlySpacesHint() {
+    return tr("В тексте одни пробелы: шифрование убирает их, и шифровать нечего");
+}
+
 QString Narration::describe(const Script &script, const Step &step) {
     const bool encrypt = script.command() == Command::Encrypt;
     const QString block = tr("Блок %1 из %2").arg(step.block + 1).arg(script.blockCount());
     const int row = step.row + 1;
     const int column = step.column + 1;
-    const bool letter = isLetter(step.character);
-    // "с буквой ключа «а» — первой по порядку", or "со знаком ключа «7» — первым по порядку".
-    const QString keyCharacter =
-        letter ? tr("с буквой ключа «%1»").arg(step.character)
-               : tr("со знаком ключа «%1»").arg(Printable::visible(step.character));
     switch (step.kind) {
     case Step::BlockStarted:
         return encrypt ? tr("%1: таблица очищается, текст записывается в неё по строкам").arg(block)
@@ -63,9 +115,9 @@ QString Narration::describe(const Script &script, const Step &step) {
                              .arg(block);
     case Step::CellWritten:
         if (encrypt && step.padding)
-            return tr("%1: текст кончился, случайная буква «%2» дополняет таблицу в строке %3, "
+            return tr("%1: текст кончился, случайная буква %2 дополняет таблицу в строке %3, "
                       "столбце %4")
-                .arg(block, step.character)
+                .arg(block, Printable::quoted(step.character))
                 .arg(row)
                 .arg(column);
         if (encrypt)
@@ -92,38 +144,19 @@ QString Narration::describe(const Script &script, const Step &step) {
             .arg(column)
             .arg(character(step.character));
     case Step::LineHighlighted:
-    case Step::LineMoved: {
-        const bool rows = step.line == Line::Rows;
-        const int place = (rows ? step.row : step.column) + 1;
-        const QString line = rows ? tr("Строка") : tr("Столбец");
-        // Where the line comes from.
-        const QString from = (rows ? tr("строка %1") : tr("столбец %1")).arg(step.from + 1);
-        // Encrypting, the line under the place-th smallest key character takes place `place`;
-        // decrypting, the line that the sorted key put at a character's rank goes back to where
-        // the character stands in the key.
-        const QString order = encrypt ? tr("%1 по порядку").arg(ordinal(place, letter))
-                                      : tr("%1 в ключе").arg(ordinal(place, letter));
-        if (step.kind == Step::LineHighlighted)
-            return (encrypt ? tr("На место %1 встанет %2 %3 — %4")
-                            : tr("На место %1 вернётся %2 %3 — %4"))
-                .arg(place)
-                .arg(from, keyCharacter, order);
-        return (encrypt ? tr("%1 %2 — %3 — встаёт на место %4")
-                        : tr("%1 %2 — %3 — возвращается на место %4"))
-            .arg(line, keyCharacter, order)
-            .arg(place);
-    }
+    case Step::LineMoved:
+        return lineMove(script, step);
     case Step::CellRead:
         if (step.character.isEmpty())
-            return tr("Читается строка %1 слева направо: клетка в столбце %2 пуста")
+            return tr("Строка %1 читается слева направо: клетка в столбце %2 пуста")
                 .arg(row)
                 .arg(column);
-        return encrypt ? tr("Читается столбец %1 сверху вниз: «%2»")
+        return encrypt ? tr("Столбец %1 читается сверху вниз и пустеет: %2")
                              .arg(column)
-                             .arg(Printable::visible(step.lineSoFar))
-                       : tr("Читается строка %1 слева направо: «%2»")
+                             .arg(Printable::quoted(step.lineSoFar))
+                       : tr("Строка %1 читается слева направо: %2")
                              .arg(row)
-                             .arg(Printable::visible(step.lineSoFar));
+                             .arg(Printable::quoted(step.lineSoFar));
     case Step::BlockFinished:
         return tr("%1 прочитан, таблица очищается").arg(block);
     }

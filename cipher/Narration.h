@@ -6,8 +6,12 @@
 class Script;
 struct Step;
 
-// Each step of a run told in one plain Russian sentence: what it does and why. What a sentence
-// says of the key's order is the order the run uses: code units compared as numbers.
+// Each step of a run told in one plain Russian sentence: what it does and why, in terms of what
+// the table shows at that step. A line that moves is named by the place it stood in before its
+// pass, since the pass moves lines from a copy of the table taken before it; a column move that
+// leaves the rows below some row where they are says so. What a sentence says of the key's order
+// is the order the run uses: code units compared as numbers. Every character a sentence quotes
+// is visible (see Printable) and keeps its own direction.
 class Narration {
     Q_DECLARE_TR_FUNCTIONS(Narration)
 
@@ -18,8 +22,10 @@ public:
     static QString hint();
     // What it says once a run has ended and its steps can still be looked back on.
     static QString reviewHint();
+    // What it says when an encryption's text was spaces alone, which it removes.
+    static QString onlySpacesHint();
 
-    // A character as a sentence names it: «к» in quotes, a space, a line break or a control
-    // code by name.
+    // A character as a sentence names it: «буква «к»», «цифра «7»», «пробел», «знак ‹TAB›»,
+    // «знак «!»».
     static QString character(const QString &text);
 };

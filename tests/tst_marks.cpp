@@ -14,9 +14,9 @@ namespace {
 QVector<char16_t> markedUnits() {
     QVector<char16_t> units;
     for (char16_t unit = 0; unit < 0x20; ++unit)
-        if (unit != u'\t')
-            units.append(unit);
-    units << 0x7f << 0x2028 << 0x2029 << 0xfffc << 0xfdd0 << 0xfdd1 << 0xd83d << 0xde00;
+        units.append(unit);
+    units << 0x7f << 0x85 << 0x9b << 0xad << 0x200b << 0x200d << 0x200f << 0x202e << 0x2066
+          << 0x2069 << 0x2028 << 0x2029 << 0xfeff << 0xfffc << 0xfdd0 << 0xfdd1 << 0xd83d << 0xde00;
     return units;
 }
 
@@ -54,7 +54,7 @@ private slots:
             names.insert(name);
         }
         QCOMPARE(names.size(), markedUnits().size());
-        for (const char16_t unit : {u'a', u'\t', u' ', u'\u240d', char16_t(0xfffd)})
+        for (const char16_t unit : {u'a', u' ', u'\u240d', char16_t(0xfffd), char16_t(0xa0)})
             QVERIFY(Marks::name(unit).isEmpty());
     }
 

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвелин — шифрование, блок 1 из 1"));
         QVERIFY(get<QLabel>("Narration")
                     ->toolTip()
-                    .startsWith(QStringLiteral("Читается столбец 3 сверху вниз")));
+                    .startsWith(QStringLiteral("Столбец 3 читается сверху вниз")));
         QVERIFY(get<QToolButton>("Step_forward")->isEnabled());
 
         if (change.isEmpty()) {

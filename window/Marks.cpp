@@ -21,9 +21,8 @@ QFont nameFont(const QFont &textFont) {
 
 } // namespace
 
-// Tab shows as itself in the fields and the grid.
 QString name(char16_t unit) {
-    return unit == u'\t' ? QString() : Printable::name(unit);
+    return Printable::name(unit);
 }
 
 qreal width(const QFont &textFont, const QString &name) {

@@ -14,7 +14,7 @@ class QPainter;
 namespace Marks {
 
 // The short name of a code unit that shows as a mark, or an empty string for one that shows as
-// itself. Tab and the space show as themselves.
+// itself (see Printable::name).
 QString name(char16_t unit);
 
 // The width a mark takes beside text of the given font.
