@@ -31,8 +31,8 @@ QString keyCharacter(const QString &text) {
     return name.isEmpty() ? Printable::quoted(text) : Printable::visible(text);
 }
 
-QString lineMove(const Script &script, const Step &step) {
-    const bool encrypt = script.command() == Command::Encrypt;
+QString lineMove(const RunShape &run, const Step &step) {
+    const bool encrypt = run.command == Command::Encrypt;
     const bool rows = step.line == Line::Rows;
     const int place = (rows ? step.row : step.column) + 1;
     const QString from =
@@ -46,6 +46,14 @@ QString lineMove(const Script &script, const Step &step) {
             encrypt ? Narration::tr("%1 — %2 по порядку знак ключа")
                           .arg(key, ordinal(place, Form::Masculine))
                     : Narration::tr("%1 — %2 знак ключа").arg(key, ordinal(place, Form::Masculine));
+        // Decrypting a table that is not square, the sorted key beside the rows went into
+        // column `height`, which is out of sight or filled with the cryptogram since.
+        if (rows && !encrypt && run.width != run.height)
+            return Narration::tr("На место %1 вернётся строка, стоявшая %2: %3 — %4 по порядку "
+                                 "знак ключа и %5 в ключе")
+                .arg(place)
+                .arg(from, key, ordinal(step.from + 1, Form::Masculine),
+                     ordinal(place, Form::Masculine));
         if (rows)
             return (encrypt ? Narration::tr("На место %1 встанет строка, стоявшая %2: справа от "
                                             "неё %3")
@@ -70,11 +78,11 @@ QString lineMove(const Script &script, const Step &step) {
             .arg(place);
     // A column moves along rows 0..width: in a table higher than wide its lower rows, the key's
     // row among them, stay.
-    if (script.width() >= script.height())
+    if (run.width >= run.height)
         return moved;
     return Narration::tr("%1 — строки 1–%2; ниже всё остаётся на месте")
         .arg(moved)
-        .arg(script.width() + 1);
+        .arg(run.width + 1);
 }
 
 } // namespace
@@ -104,8 +112,13 @@ QString Narration::onlySpacesHint() {
 }
 
 QString Narration::describe(const Script &script, const Step &step) {
-    const bool encrypt = script.command() == Command::Encrypt;
-    const QString block = tr("Блок %1 из %2").arg(step.block + 1).arg(script.blockCount());
+    return describe(
+        RunShape{script.command(), script.blockCount(), script.width(), script.height()}, step);
+}
+
+QString Narration::describe(const RunShape &run, const Step &step) {
+    const bool encrypt = run.command == Command::Encrypt;
+    const QString block = tr("Блок %1 из %2").arg(step.block + 1).arg(run.blockCount);
     const int row = step.row + 1;
     const int column = step.column + 1;
     switch (step.kind) {
@@ -126,7 +139,7 @@ QString Narration::describe(const Script &script, const Step &step) {
                 .arg(row)
                 .arg(column);
         if (step.character.isEmpty())
-            return tr("%1: криптограмма кончилась, клетка в столбце %2, строке %3 остаётся пустой")
+            return tr("%1: криптограмма кончилась, клетка в столбце %2, строке %3 пуста")
                 .arg(block)
                 .arg(column)
                 .arg(row);
@@ -139,13 +152,20 @@ QString Narration::describe(const Script &script, const Step &step) {
             return tr("Знак %1 ключа, %2, записывается справа от строки %1 и под столбцом %1")
                 .arg(row)
                 .arg(character(step.character));
-        return tr("Знак %1 отсортированного ключа, %2, записывается под столбцом %1 и справа "
-                  "от строки %1")
+        // The second cell is in column `height`: the key's column only in a square table.
+        if (run.width == run.height)
+            return tr("Знак %1 отсортированного ключа, %2, записывается под столбцом %1 и справа "
+                      "от строки %1")
+                .arg(column)
+                .arg(character(step.character));
+        return tr("Знак %1 отсортированного ключа, %2, записывается под столбцом %1 и в "
+                  "столбец %3, строку %1")
             .arg(column)
-            .arg(character(step.character));
+            .arg(character(step.character))
+            .arg(run.height + 1);
     case Step::LineHighlighted:
     case Step::LineMoved:
-        return lineMove(script, step);
+        return lineMove(run, step);
     case Step::CellRead:
         if (step.character.isEmpty())
             return tr("Строка %1 читается слева направо: клетка в столбце %2 пуста")

@@ -3,8 +3,17 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "Step.h"
+
 class Script;
-struct Step;
+
+// What a sentence needs to know of its run besides the step.
+struct RunShape {
+    Command command = Command::Encrypt;
+    int blockCount = 0;
+    int width = 1;
+    int height = 1;
+};
 
 // Each step of a run told in one plain Russian sentence: what it does and why, in terms of what
 // the table shows at that step. A line that moves is named by the place it stood in before its
@@ -16,6 +25,7 @@ class Narration {
     Q_DECLARE_TR_FUNCTIONS(Narration)
 
 public:
+    static QString describe(const RunShape &run, const Step &step);
     static QString describe(const Script &script, const Step &step);
 
     // What the line says at rest: what to do next.

@@ -84,7 +84,7 @@ QString visible(const QString &text) {
 }
 
 QString quoted(const QString &text) {
-    if (text == QLatin1String("«") || text == QLatin1String("»"))
+    if (text == u"«" || text == u"»")
         return QStringLiteral("„%1“").arg(text);
     const QString shown = visible(text);
     // First strong isolate … pop directional isolate: the quote keeps its own direction.

@@ -4,6 +4,7 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
+#include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Step.h"
 #include "grid/WorkingGrid.h"
@@ -979,6 +980,52 @@ private slots:
                  qPrintable(QStringLiteral("last glyph at x = %1").arg(lastInk)));
     }
 
+    // Every sentence the program can say shows whole on the narration line at the window's size,
+    // with the widest arguments: a large block count, the last lines of a 10 × 10 table, a key
+    // of wide letters, and marks in the cells read out.
+    void everySentenceFitsTheNarrationLine() {
+        QLabel *line = get<QLabel>("Narration");
+        const QFontMetrics metrics(line->font());
+        const QRect room = line->contentsRect();
+        QStringList sentences{Narration::hint(), Narration::reviewHint(),
+                              Narration::onlySpacesHint()};
+        const QStringList characters{QStringLiteral("Ж"),      QStringLiteral("Ю"),
+                                     QStringLiteral("W"),      QStringLiteral("\u200c"),
+                                     QStringLiteral("\u200b"), QString(QChar(0xfdd0)),
+                                     QStringLiteral("»"),      QStringLiteral("\u05d0")};
+        for (const Command command : {Command::Encrypt, Command::Decrypt}) {
+            for (const int width : {10, 1}) {
+                const RunShape run{command, 999999, width, 10};
+                for (int kind = Step::BlockStarted; kind <= Step::BlockFinished; ++kind) {
+                    for (const QString &character : characters) {
+                        for (const bool rows : {false, true}) {
+                            Step step;
+                            step.kind = Step::Kind(kind);
+                            step.block = 999998;
+                            step.row = step.column = step.from = 9;
+                            step.line = rows ? Line::Rows : Line::Columns;
+                            step.character = character;
+                            step.padding = rows;
+                            step.lineSoFar = character.repeated(10);
+                            sentences << Narration::describe(run, step);
+                            step.character.clear();
+                            sentences << Narration::describe(run, step);
+                        }
+                    }
+                }
+            }
+        }
+        for (const QString &sentence : sentences) {
+            const QRect needed =
+                metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, sentence);
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1 × %2: %3")
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(sentence)));
+        }
+    }
+
     void screenReadersGetCaptionsAndCellTexts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
@@ -1028,7 +1075,7 @@ private slots:
             << "Shifr_str" << QRect(151, 552, 446, 47);
         QTest::newRow("button follows the bottom") << "Button3" << QRect(347, 641, 150, 25);
         QTest::newRow("narration widens, follows the bottom")
-            << "Narration" << QRect(32, 520, 507, 22);
+            << "Narration" << QRect(32, 520, 507, 24);
         QTest::newRow("step button follows the bottom right")
             << "Step_forward" << QRect(571, 520, 26, 22);
         QTest::newRow("slider stays") << "matrix_x" << QRect(24, 88, 150, 25);

@@ -145,10 +145,13 @@ void TForm2::buildControls() {
     Setka->setItemDelegate(new MarkDelegate(Setka));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
+    // Two lines hold every sentence whole.
     Narration = make<QLabel>(this, "Narration");
     Narration->setTextFormat(Qt::PlainText);
+    Narration->setWordWrap(true);
+    Narration->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Narration->setFont(Faces::font(QStringLiteral("Tahoma"), 10));
-    m_anchors.place(Narration, {32, 470, 407, 22}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(Narration, {32, 470, 407, 24}, A::Left | A::Right | A::Bottom);
     Step_back = make<StepButton>(this, "Step_back", Qt::LeftArrow, QStringLiteral("Шаг назад"),
                                  QStringLiteral("Alt+←"));
     m_anchors.place(Step_back, {443, 470, 26, 22}, A::Right | A::Bottom);
@@ -290,7 +293,6 @@ void TForm2::FormCreate() {
 void TForm2::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     m_anchors.apply(size());
-    fitNarration();
 }
 
 // Closing the window ends the program as "Выход" does; a run in progress stops first.
@@ -395,8 +397,10 @@ void TForm2::runCommand(const CipherCommand &command) {
     const QString key = command.key->text();
     const int width = matrix_x->value();
     const int height = matrix_y->value();
-    // A text of spaces alone is encrypted to nothing, as an empty cryptogram without a message.
-    switch (RunCheck::run(command.kind, text, width, height, key).kind) {
+    // A text of spaces alone is encrypted to nothing, an empty cryptogram without a message box;
+    // the narration line says why.
+    const RunProblem problem = RunCheck::run(command.kind, text, width, height, key);
+    switch (problem.kind) {
     case RunProblem::None:
     case RunProblem::OnlySpaces:
         break;
@@ -423,6 +427,8 @@ void TForm2::runCommand(const CipherCommand &command) {
     output.append = [this](const QString &piece) { m_runOutput->append(piece); };
     output.chop = [this](int length) { m_runOutput->chop(length); };
     m_player->start(std::move(script), std::move(output));
+    if (problem.kind == RunProblem::OnlySpaces)
+        showNarration(Narration::onlySpacesHint());
 }
 
 void TForm2::runEnded(bool stopped) {
@@ -458,22 +464,16 @@ void TForm2::showPosition() {
         showNarration(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
 }
 
-// The narration line shows as much of its sentence as fits; the whole sentence is its tooltip
-// and what a screen reader reads.
+// The narration line shows the whole sentence; so do its tooltip and what a screen reader reads.
 void TForm2::showNarration(const QString &sentence) {
     if (sentence == m_narration)
         return;
     m_narration = sentence;
-    fitNarration();
+    Narration->setText(sentence);
     Narration->setToolTip(sentence);
     Narration->setAccessibleName(sentence);
     QAccessibleEvent changed(Narration, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-void TForm2::fitNarration() {
-    Narration->setText(
-        Narration->fontMetrics().elidedText(m_narration, Qt::ElideRight, Narration->width()));
 }
 
 // The message is modal, and the window's events go on running while it is shown.

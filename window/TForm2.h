@@ -75,7 +75,6 @@ private:
     void showStep(const Step &step);
     void showPosition();
     void showNarration(const QString &sentence);
-    void fitNarration();
     void showError(const QString &message);
 
     Anchors m_anchors;
