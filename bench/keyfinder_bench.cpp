@@ -247,13 +247,17 @@ void tables(const Options &options, Language language, const std::vector<QString
                 language == Language::Russian ? "Russian" : "English", 100.0 * found / trials);
 }
 
-// The median wall time of a search of one key length alone on a cryptogram of two blocks.
-double searchTime(const std::vector<QString> &pool, int length, int threads,
+// The median wall time of searches of one key length alone on cryptograms of two blocks, of
+// text or, when `noise`, of letters drawn at random, which no order reads well.
+double searchTime(const std::vector<QString> &pool, int length, int threads, bool noise,
                   QRandomGenerator &random) {
     std::vector<double> times;
     for (int run = 0; run < 15; ++run) {
-        const QString cryptogram = encrypt(passage(pool, 2 * length * length, random),
-                                           randomKey(length, random), random.generate());
+        QString text = passage(pool, 2 * length * length, random);
+        if (noise)
+            for (QChar &unit : text)
+                unit = QChar(u'а' + random.bounded(32));
+        const QString cryptogram = encrypt(text, randomKey(length, random), random.generate());
         KeyFinder::Options search;
         search.keyLength = length;
         search.threads = threads;
@@ -268,12 +272,13 @@ double searchTime(const std::vector<QString> &pool, int length, int threads,
 void speed(const std::vector<QString> &pool, QRandomGenerator &random) {
     double shorter = 0;
     for (int length = 1; length <= 9; ++length)
-        shorter += searchTime(pool, length, 0, random);
-    const double ten = searchTime(pool, 10, 0, random);
-    const double tenAlone = searchTime(pool, 10, 1, random);
+        shorter += searchTime(pool, length, 0, false, random);
+    const double ten = searchTime(pool, 10, 0, false, random);
+    const double tenAlone = searchTime(pool, 10, 1, false, random);
+    const double noise = searchTime(pool, 10, 0, true, random);
     std::printf("Exhaustive search of key length 10, median of 15: %.1f ms on every core "
-                "(goal <= 3000 ms: %s), %.1f ms on one\n",
-                ten, ten <= 3000 ? "met" : "MISSED", tenAlone);
+                "(goal <= 3000 ms: %s), %.1f ms on one, %.1f ms for noise\n",
+                ten, ten <= 3000 ? "met" : "MISSED", tenAlone, noise);
     std::printf("Key lengths 1 to 9, each alone, sum of medians: %.1f ms (goal < length 10: %s)\n",
                 shorter, shorter < ten ? "met" : "MISSED");
 }

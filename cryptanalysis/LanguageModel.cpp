@@ -15,7 +15,11 @@ constexpr quint32 kMagic = 0x54564e47; // "TVNG"
 constexpr quint8 kVersion = 1;
 
 LanguageModel load(Language language) {
-    registerTables();
+    static const bool registered = [] {
+        registerTables();
+        return true;
+    }();
+    Q_UNUSED(registered)
     QFile file(language == Language::Russian ? QStringLiteral(":/ngrams/russian.bin")
                                              : QStringLiteral(":/ngrams/english.bin"));
     std::optional<LanguageModel> model;
