@@ -1,7 +1,5 @@
 #include "Cryptogram.h"
 
-#include "cipher/PlainCipher.h"
-
 #include <algorithm>
 
 QString Layout::key() const {
@@ -59,11 +57,11 @@ Reading Cryptogram::read(const LanguageModel &model, const Layout &layout, qsize
 }
 
 QString Cryptogram::decrypt(const Layout &layout, qsizetype units) const {
-    const QString key = layout.key();
-    QString text;
-    text.reserve(units);
+    const std::vector<int> sources = layout.sources();
+    QString text(units, Qt::Uninitialized);
+    QChar *out = text.data();
     for (qsizetype start = 0; start < units; start += layout.blockSize())
-        text += PlainCipher::decryptBlock(m_text.mid(start, layout.blockSize()), layout.width,
-                                          layout.height, key);
+        for (const int source : sources)
+            *out++ = m_text.at(start + source);
     return text;
 }

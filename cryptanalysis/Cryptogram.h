@@ -45,7 +45,7 @@ public:
     // padding is looked for only when they reach the end.
     Reading read(const LanguageModel &model, const Layout &layout, qsizetype units) const;
 
-    // The layout's text, by the cipher's own decryption.
+    // The first `units` code units (whole blocks) of the layout's text.
     QString decrypt(const Layout &layout, qsizetype units) const;
 
     static constexpr qsizetype kWindow = 4096;
