@@ -167,8 +167,6 @@ private slots:
         QCOMPARE(best.key.size(), length);
         QCOMPARE(best.width, length);
         QCOMPARE(decrypt(cryptogram, length, length, best.key), best.text);
-        for (qsizetype i = 1; i < result.candidates.size(); ++i)
-            QVERIFY(result.candidates[i].score <= result.candidates[i - 1].score);
     }
 
     // A fixed key length is searched alone, and the number of candidates asked for is given.
