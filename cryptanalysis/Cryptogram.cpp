@@ -1,0 +1,67 @@
+#include "Cryptogram.h"
+
+#include <algorithm>
+
+QString Layout::key() const {
+    QString key;
+    if (keyed)
+        for (int c = 0; c < width; ++c)
+            key += QChar(u'0' + order[size_t(c)]);
+    return key;
+}
+
+std::vector<int> Layout::sources() const {
+    // The cryptogram's block is the table read by columns: the cell in column x and row y is
+    // its code unit x·height + y. The text's cell (c, r) comes from the cryptogram's cell
+    // (order[c], order[r]) with a key, and from the same cell without one.
+    std::vector<int> sources(static_cast<size_t>(blockSize()));
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            const int x = keyed ? order[size_t(c)] : c;
+            const int y = keyed ? order[size_t(r)] : r;
+            sources[size_t(r * width + c)] = x * height + y;
+        }
+    }
+    return sources;
+}
+
+Cryptogram::Cryptogram(const QString &text) : m_text(text) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        std::vector<quint8> &classes = m_classes[language == Language::Russian ? 0 : 1];
+        classes.reserve(size_t(text.size()));
+        for (const QChar unit : text)
+            classes.push_back(Letters::classOf(language, unit.unicode()));
+    }
+    m_paddingCosts.reserve(size_t(text.size()));
+    for (const QChar unit : text)
+        m_paddingCosts.push_back(qint8(TextScore::paddingCost(unit.unicode())));
+}
+
+qsizetype Cryptogram::window(int blockSize) const {
+    const qsizetype blocks = std::max<qsizetype>(1, kWindow / blockSize);
+    return std::min(size(), blocks * blockSize);
+}
+
+Reading Cryptogram::read(const LanguageModel &model, const Layout &layout, qsizetype units) const {
+    const std::vector<int> sources = layout.sources();
+    const int blockSize = layout.blockSize();
+    const quint8 *classes = this->classes(model.language());
+    ReadingCounter counter(model, units, units == size() ? blockSize - 1 : 0);
+    for (qsizetype start = 0; start < units; start += blockSize) {
+        for (const int source : sources) {
+            const qsizetype at = start + source;
+            counter.add(classes[at], m_paddingCosts[size_t(at)]);
+        }
+    }
+    return counter.finish();
+}
+
+QString Cryptogram::decrypt(const Layout &layout, qsizetype units) const {
+    const std::vector<int> sources = layout.sources();
+    QString text(units, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype start = 0; start < units; start += layout.blockSize())
+        for (const int source : sources)
+            *out++ = m_text.at(start + source);
+    return text;
+}

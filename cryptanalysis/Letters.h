@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The languages a cryptogram is read in.
+enum class Language { Russian, English };
+
+// How the letter statistics see a code unit: as one of the language's letters, lower and upper
+// case alike, as a letter of another alphabet, or as anything else (digits, punctuation, line
+// breaks, marks and halves of surrogate pairs). Russian folds «ё» into «е».
+namespace Letters {
+
+// 32 Russian letters or 26 English ones, then the other alphabets' letters, then the rest.
+int classCount(Language language);
+int foreignClass(Language language);
+int otherClass(Language language);
+
+quint8 classOf(Language language, char16_t unit);
+
+} // namespace Letters
