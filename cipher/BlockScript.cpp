@@ -112,12 +112,8 @@ public:
 
 private:
     void clearTable() {
-        const bool keyed = !m_input.key.isEmpty();
-        const int last = keyed ? m_input.width + 1 : m_input.width;
-        for (int column = 0; column <= last; ++column)
+        for (const int column : tableColumns(m_input.width, m_input.height, !m_input.key.isEmpty()))
             emptyColumn(column);
-        if (keyed)
-            emptyColumn(m_input.height);
     }
 
     const BlockInput &m_input;
@@ -126,6 +122,15 @@ private:
 };
 
 } // namespace
+
+QVector<int> tableColumns(int width, int height, bool keyed) {
+    QVector<int> columns;
+    for (int column = 0; column <= (keyed ? width + 1 : width); ++column)
+        columns.append(column);
+    if (keyed)
+        columns.append(height);
+    return columns;
+}
 
 QVector<Step> Encrypt_Block(const BlockInput &input) {
     Recorder table(input);

@@ -16,6 +16,11 @@ struct BlockInput {
     int gridRows = 1;
 };
 
+// The columns a block's table takes, which a block's start and end, and a stop, empty: columns
+// 0..width, and with a key the column after them and column `height`, where a table higher than
+// wide has the mirrored key cells of a decryption.
+QVector<int> tableColumns(int width, int height, bool keyed);
+
 // Encrypts one block on a table that starts empty: writes it row by row with the key beside
 // and below the table when there is a key, puts the columns and then the rows into key order,
 // and reads the cells out column by column, emptying each.

@@ -99,6 +99,45 @@ QString Narration::character(const QString &text) {
     return tr("знак %1").arg(Printable::quoted(text));
 }
 
+QString Narration::summary(const RunShape &run, SummaryStage stage, const QString &readOut) {
+    const bool encrypt = run.command == Command::Encrypt;
+    switch (stage) {
+    case SummaryStage::Filled:
+        if (!run.keyed)
+            return encrypt ? tr("Текст записан в таблицу по строкам")
+                           : tr("Криптограмма записана в таблицу по столбцам");
+        if (encrypt)
+            return tr("Текст записан в таблицу по строкам, ключ — справа от строк и под "
+                      "столбцами");
+        return run.width == run.height
+                   ? tr("Криптограмма записана в таблицу по столбцам, отсортированный ключ — под "
+                        "столбцами и справа от строк")
+                   : tr("Криптограмма записана в таблицу по столбцам, отсортированный ключ — под "
+                        "столбцами");
+    case SummaryStage::FirstPass:
+        if (!encrypt)
+            return tr("Строки вернулись на места своих знаков в ключе");
+        if (run.width >= run.height)
+            return tr("Столбцы встали в порядке знаков ключа");
+        return tr("Столбцы встали в порядке знаков ключа — строки 1–%1; ниже всё осталось на "
+                  "месте")
+            .arg(run.width + 1);
+    case SummaryStage::SecondPass:
+        if (encrypt)
+            return tr("Строки встали в порядке знаков ключа");
+        if (run.width >= run.height)
+            return tr("Столбцы вернулись на места своих знаков в ключе");
+        return tr("Столбцы вернулись на места своих знаков в ключе — строки 1–%1; ниже всё "
+                  "осталось на месте")
+            .arg(run.width + 1);
+    case SummaryStage::ReadOut:
+        return (encrypt ? tr("Криптограмма читается по столбцам в порядке номеров: %1")
+                        : tr("Текст читается по строкам в порядке номеров: %1"))
+            .arg(Printable::quoted(readOut));
+    }
+    return QString();
+}
+
 QString Narration::hint() {
     return tr("Введите текст и нажмите «Шифровать» или «Расшифровать»");
 }

@@ -13,7 +13,13 @@ struct RunShape {
     int blockCount = 0;
     int width = 1;
     int height = 1;
+    bool keyed = true;
 };
+
+// The four moments of a block that a handout's summary shows: its table filled; after the first
+// pass of moves (the columns of an encryption, the rows of a decryption); after the second; and
+// read out.
+enum class SummaryStage { Filled, FirstPass, SecondPass, ReadOut };
 
 // Each step of a run told in one plain Russian sentence: what it does and why, in terms of what
 // the table shows at that step. A line that moves is named by the place it stood in before its
@@ -27,6 +33,9 @@ class Narration {
 public:
     static QString describe(const RunShape &run, const Step &step);
     static QString describe(const Script &script, const Step &step);
+
+    // What a summary's picture of a block's table shows; `readOut` is what the block reads out.
+    static QString summary(const RunShape &run, SummaryStage stage, const QString &readOut);
 
     // What the line says at rest: what to do next.
     static QString hint();

@@ -18,6 +18,10 @@ Script::Script(Command command, const QString &text, int width, int height, cons
     }
 }
 
+QVector<int> Script::tableColumns() const {
+    return ::tableColumns(m_width, m_height, keyed());
+}
+
 QString Script::blockText(int block) const {
     const QString text = m_text.mid(qsizetype(block) * blockSize(), blockSize());
     return block == m_blocks - 1 ? text + m_padding : text;

@@ -29,6 +29,9 @@ public:
     int gridColumns() const { return keyed() ? m_width + 1 : m_width; }
     int gridRows() const { return keyed() ? m_height + 1 : m_height; }
 
+    // The columns a block's table takes (see tableColumns()).
+    QVector<int> tableColumns() const;
+
     int blockCount() const { return m_blocks; }
     // The characters of a block as they go into the table, filler letters included.
     QString blockText(int block) const;

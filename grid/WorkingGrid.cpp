@@ -1,5 +1,9 @@
 #include "WorkingGrid.h"
 
+#include "MarkDelegate.h"
+
+#include "look/Faces.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -27,6 +31,8 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
     setCornerButtonEnabled(false);
     // Tab and Shift+Tab leave the grid; the arrow keys move about in it.
     setTabKeyNavigation(false);
+    setFont(Faces::font(QStringLiteral("Arial"), 19));
+    setItemDelegate(new MarkDelegate(this));
 
     // A count change shrinks the selection to the current cell, moved inside the new counts.
     for (const auto aboutToChange :
@@ -63,10 +69,6 @@ void WorkingGrid::selectRange(int left, int top, int right, int bottom) {
         horizontalScrollBar()->setValue(horizontal);
     if (top == 0 && bottom == m_model.rowCount() - 1)
         verticalScrollBar()->setValue(vertical);
-}
-
-void WorkingGrid::repaintNow() {
-    viewport()->repaint();
 }
 
 WorkingGrid::View WorkingGrid::view() const {

@@ -6,7 +6,8 @@
 #include <QPoint>
 #include <QTableView>
 
-// The visible grid on which the runs write, move and read cells.
+// The visible grid on which the runs write, move and read cells, in the design's face, a cell
+// holding a code unit without a glyph of its own drawn as its mark.
 class WorkingGrid : public QTableView {
     Q_OBJECT
 
@@ -25,8 +26,6 @@ public:
     // The view follows it with the least movement: a whole row moves the view only up or down,
     // a whole column only sideways.
     void selectRange(int left, int top, int right, int bottom);
-    // Draws every cell marked for redrawing before returning.
-    void repaintNow();
 
     // Where the grid points and looks: its selection, its current cell and how far it is
     // scrolled. Setting a view puts all of them back as they were.

@@ -1,155 +1,361 @@
 #include "Handout.h"
 
+#include "BlockSummary.h"
+
+#include "cipher/Narration.h"
 #include "cipher/Printable.h"
-#include "RunCamera.h"
-
 #include "cipher/Script.h"
+#include "cipher/Table.h"
+#include "grid/GridModel.h"
+#include "look/Faces.h"
+#include "look/GridPainter.h"
+#include "player/StepCursor.h"
 
-#include <QFile>
-#include <QImage>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 
-#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
-constexpr int kResolution = 300;             // dots per inch
+using Paper::Detail;
+
+constexpr int kDotsPerInch = 300;
 constexpr qreal kMargin = 15;                // millimetres
-constexpr qreal kWidestPicture = 70;         // millimetres: a grid of 11 × 11 cells
-constexpr int kSharpness = 2;                // image pixels to a pixel of the grid
+constexpr qreal kSummaryCell = 7;            // millimetres: 11 cells fill half a page's width
+constexpr qreal kStepCell = 4;               // millimetres
 constexpr qreal kGap = 4;                    // millimetres between the entries
 constexpr qsizetype kLongestTitleText = 300; // characters of the text in the title
 
 qreal mm(qreal millimetres) {
-    return millimetres * kResolution / 25.4;
+    return millimetres * kDotsPerInch / 25.4;
+}
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("Handout", text);
 }
 
 QString titleOf(const Script &script) {
-    const QString command = script.command() == Command::Encrypt ? QStringLiteral("Шифрование")
-                                                                 : QStringLiteral("Расшифрование");
-    const QString key = script.keyed()
-                            ? QStringLiteral("ключ «%1»").arg(Printable::visible(script.key()))
-                            : QStringLiteral("без ключа");
-    return QStringLiteral("%1, %2, таблица %3 × %4 (ширина × высота)")
+    const QString command =
+        script.command() == Command::Encrypt ? tr("Шифрование") : tr("Расшифрование");
+    const QString key =
+        script.keyed() ? tr("ключ %1").arg(Printable::quoted(script.key())) : tr("без ключа");
+    return tr("%1, %2, таблица %3 × %4 (ширина × высота)")
         .arg(command, key)
         .arg(script.width())
         .arg(script.height());
 }
 
-// What goes down the pages: texts laid out line by line from y, which a new page sets back to
-// its top.
-class Flow {
+QPageLayout a4() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
+
+// A piece of a page, as tall as it is, drawn from its top.
+struct Entry {
+    qreal height = 0;
+    std::function<void(QPainter &, qreal top)> paint;
+};
+
+// What a handout holds, piece after piece, laid out on the pages of its writer: the same
+// pieces for counting the pages and for drawing them.
+class Layout {
 public:
-    Flow(QPdfWriter &writer, QPainter &painter) : m_writer(writer), m_painter(painter) {}
-
-    qreal width() const { return m_painter.viewport().width(); }
-    qreal height() const { return m_painter.viewport().height(); }
-
-    // Starts a new page unless `space` fits below y.
-    void reserve(qreal space) {
-        if (m_y + space > height() && m_y > 0) {
-            m_writer.newPage();
-            m_y = 0;
-        }
+    Layout(std::shared_ptr<const Script> script, Detail detail, QPdfWriter &writer)
+        : m_script(*script), m_detail(detail), m_writer(writer),
+          m_cursor(std::move(script), m_cells) {
+        const qreal points = kDotsPerInch / 72.0;
+        m_body = Faces::font(QStringLiteral("Tahoma"), 10);
+        m_body.setPixelSize(int(10 * points));
+        m_heading = m_body;
+        m_heading.setPixelSize(int(13 * points));
+        m_heading.setBold(true);
+        m_bold = m_body;
+        m_bold.setBold(true);
+        m_small = m_body;
+        m_small.setPixelSize(int(8 * points));
+        m_smallBold = m_small;
+        m_smallBold.setBold(true);
+        m_width = a4().paintRectPixels(kDotsPerInch).width();
+        m_height = a4().paintRectPixels(kDotsPerInch).height();
     }
 
-    void text(const QString &text, const QFont &font, qreal left = 0) {
-        QTextLayout layout(text, font, &m_writer);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(width() - left);
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            reserve(line.height());
-            line.draw(&m_painter, QPointF(left, m_y - line.y()));
-            m_y += line.height();
-        }
-    }
+    qreal pageHeight() const { return m_height; }
 
-    qreal &y() { return m_y; }
+    // Lays the handout out a piece at a time; false after the last one.
+    bool next(Entry &entry) {
+        if (m_part == Part::Title) {
+            QString text = m_script.text();
+            if (text.size() > kLongestTitleText)
+                text = text.left(kLongestTitleText) + QStringLiteral("…");
+            entry = this->text({{titleOf(m_script), m_heading},
+                                {tr("Текст: %1").arg(Printable::quoted(text)), m_body}},
+                               0, m_width);
+            entry.height += mm(kGap);
+            m_part = Part::Run;
+            return true;
+        }
+        if (m_part == Part::Run && (m_detail == Detail::Summary ? summary(entry) : views(entry)))
+            return true;
+        if (m_part == Part::Run) {
+            m_part = Part::Result;
+            m_result =
+                texts({{tr("Результат:"), m_bold}, {Printable::visible(m_script.result()), m_body}},
+                      0, m_width, true);
+        }
+        if (m_result.isEmpty())
+            return false;
+        entry = m_result.takeFirst();
+        return true;
+    }
 
 private:
+    enum class Part { Title, Run, Result };
+
+    // Texts one under the other from `left`, `width` wide: one entry, or one for each line, so
+    // that a long text goes on over the pages.
+    QVector<Entry> texts(const QVector<std::pair<QString, QFont>> &pieces, qreal left, qreal width,
+                         bool byLine) {
+        QVector<Entry> entries;
+        qreal height = 0;
+        for (const auto &[text, font] : pieces) {
+            auto layout = std::make_shared<QTextLayout>(text, font, &m_writer);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid();
+                 line = layout->createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, byLine ? 0 : height));
+                height += line.height();
+                if (byLine)
+                    entries.append({line.height(), [layout, left, index = line.lineNumber()](
+                                                       QPainter &painter, qreal top) {
+                                        layout->lineAt(index).draw(&painter, QPointF(left, top));
+                                    }});
+            }
+            layout->endLayout();
+            if (!byLine)
+                entries.append({0, [layout, left](QPainter &painter, qreal top) {
+                                    layout->draw(&painter, QPointF(left, top));
+                                }});
+        }
+        if (byLine)
+            return entries;
+        const auto parts = entries;
+        return {{height, [parts](QPainter &painter, qreal top) {
+                     for (const Entry &part : parts)
+                         part.paint(painter, top);
+                 }}};
+    }
+
+    Entry text(const QVector<std::pair<QString, QFont>> &pieces, qreal left, qreal width) {
+        return texts(pieces, left, width, false).front();
+    }
+
+    GridPicture picture(const CellStore &cells) const {
+        GridPicture picture;
+        picture.cells = &cells;
+        picture.columns = m_script.gridColumns();
+        picture.rows = m_script.gridRows();
+        if (m_script.keyed()) {
+            picture.keyColumn = m_script.width();
+            picture.keyRow = m_script.height();
+        }
+        return picture;
+    }
+
+    // A block in four tables, two by two, each with its sentence under it.
+    bool summary(Entry &entry) {
+        auto block = std::make_shared<BlockSummary>();
+        if (!BlockSummary::next(m_cursor, *block))
+            return false;
+        const RunShape run{m_script.command(), m_script.blockCount(), m_script.width(),
+                           m_script.height(), m_script.keyed()};
+        const GridStyle style =
+            GridStyle::print(QSizeF(mm(kSummaryCell), mm(kSummaryCell)), kDotsPerInch);
+        const qreal half = (m_width - mm(kGap)) / 2;
+        QVector<SummaryStage> stages{SummaryStage::Filled, SummaryStage::ReadOut};
+        if (m_script.keyed())
+            stages = {SummaryStage::Filled, SummaryStage::FirstPass, SummaryStage::SecondPass,
+                      SummaryStage::ReadOut};
+        const Entry heading = text(
+            {{tr("Блок %1 из %2").arg(block->block + 1).arg(run.blockCount), m_bold}}, 0, m_width);
+        QVector<Entry> captions;
+        QVector<QPointF> places;
+        qreal top = heading.height + mm(1);
+        for (int i = 0; i < stages.size(); i += 2) {
+            qreal rowHeight = 0;
+            for (int k = i; k < std::min(i + 2, int(stages.size())); ++k) {
+                const qreal left = (k - i) * (half + mm(kGap));
+                const GridPicture table = picture(block->tables[int(stages[k])]);
+                const qreal pictureHeight = GridPainter::size(table, style).height();
+                const Entry caption =
+                    text({{Narration::summary(run, stages[k], block->output), m_body}}, left, half);
+                places.append(QPointF(left, top));
+                captions.append(caption);
+                rowHeight = std::max(rowHeight, pictureHeight + mm(1) + caption.height);
+            }
+            top += rowHeight + mm(kGap);
+        }
+        entry.height = top;
+        entry.paint = [=, this](QPainter &painter, qreal at) {
+            heading.paint(painter, at);
+            for (int k = 0; k < stages.size(); ++k) {
+                GridPicture table = picture(block->tables[int(stages[k])]);
+                if (stages[k] == SummaryStage::ReadOut)
+                    table.numbers = block->readOrder;
+                const QPointF place = places[k] + QPointF(0, at);
+                GridPainter::paint(painter, place, table, style);
+                captions[k].paint(painter,
+                                  place.y() + GridPainter::size(table, style).height() + mm(1));
+            }
+        };
+        return true;
+    }
+
+    // Two views of the run side by side, each its table beside the numbers and sentences of its
+    // steps.
+    bool views(Entry &entry) {
+        const qreal column = (m_width - mm(kGap)) / 2;
+        Entry left;
+        if (!view(0, column, left))
+            return false;
+        Entry right;
+        if (!view(column + mm(kGap), column, right)) {
+            entry = left;
+            return true;
+        }
+        entry.height = std::max(left.height, right.height);
+        entry.paint = [left, right](QPainter &painter, qreal top) {
+            left.paint(painter, top);
+            right.paint(painter, top);
+        };
+        return true;
+    }
+
+    bool view(qreal at, qreal width, Entry &entry) {
+        const qint64 first = m_cursor.number() + 1;
+        const QVector<Step> steps = m_cursor.nextView();
+        if (steps.isEmpty())
+            return false;
+        for (const Step &step : steps)
+            if (step.selection.isSet())
+                m_selection = step.selection;
+        const GridStyle style =
+            GridStyle::print(QSizeF(mm(kStepCell), mm(kStepCell)), kDotsPerInch);
+        auto cells = std::make_shared<CellStore>(m_cursor.cells().store());
+        GridPicture table = picture(*cells);
+        table.selection = m_selection;
+        const QSizeF size = GridPainter::size(table, style);
+        QStringList sentences;
+        for (const Step &step : steps)
+            sentences << Narration::describe(m_script, step);
+        const qint64 last = m_cursor.number();
+        const QString number =
+            last > first ? tr("Шаги %1–%2.").arg(first).arg(last) : tr("Шаг %1.").arg(first);
+        const qreal textLeft = at + mm(Table::kMaxSide + 1) * kStepCell + mm(2);
+        const Entry told =
+            text({{number, m_smallBold}, {sentences.join(QLatin1Char('\n')), m_small}}, textLeft,
+                 at + width - textLeft);
+        entry.height = std::max(size.height(), told.height) + mm(kGap);
+        entry.paint = [cells, table, style, told, at](QPainter &painter, qreal top) {
+            GridPainter::paint(painter, QPointF(at, top), table, style);
+            told.paint(painter, top);
+        };
+        return true;
+    }
+
+    const Script &m_script;
+    Detail m_detail;
     QPdfWriter &m_writer;
-    QPainter &m_painter;
-    qreal m_y = 0;
+    GridModel m_cells{m_script.gridColumns(), m_script.gridRows()};
+    StepCursor m_cursor;
+    Part m_part = Part::Title;
+    QVector<Entry> m_result;
+    Selection m_selection;
+    QFont m_body;
+    QFont m_heading;
+    QFont m_bold;
+    QFont m_small;
+    QFont m_smallBold;
+    qreal m_width = 0;
+    qreal m_height = 0;
 };
+
+void prepare(QPdfWriter &writer, const Script &script) {
+    writer.setResolution(kDotsPerInch);
+    writer.setPageLayout(a4());
+    writer.setTitle(titleOf(script));
+    writer.setCreator(QCoreApplication::applicationName());
+}
 
 } // namespace
 
 namespace Paper {
 
-QString writeHandout(const Script &script, const GridLook &look, const QFont &textFont,
-                     const QString &file) {
-    QFile output(file);
-    if (!output.open(QIODevice::WriteOnly))
-        return QStringLiteral("Не удаётся записать файл «%1».").arg(file);
-    QPdfWriter writer(&output);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMargin, kMargin, kMargin, kMargin),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(titleOf(script));
-    writer.setCreator(QStringLiteral("Тарвелин"));
-
-    QFont body = textFont;
-    body.setPointSizeF(10);
-    QFont heading = body;
-    heading.setPointSizeF(13);
-    heading.setBold(true);
-    QFont bold = body;
-    bold.setBold(true);
-
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("Не удаётся записать файл «%1».").arg(file);
-    Flow flow(writer, painter);
-    flow.text(titleOf(script), heading);
-    QString text = script.text();
-    if (text.size() > kLongestTitleText)
-        text = text.left(kLongestTitleText) + QStringLiteral("…");
-    flow.text(QStringLiteral("Текст: «%1»").arg(Printable::visible(text)), body);
-    flow.y() += mm(kGap);
-
-    RunCamera camera(script, look);
-    WorkingGrid &grid = camera.grid();
-    // Every grid at one scale, the largest as wide as kWidestPicture; drawn at a few times the
-    // screen's size so that it stays sharp on paper.
-    const qreal scale = mm(kWidestPicture) / (11 * WorkingGrid::kCellWidth);
-    const QSizeF picture(grid.width() * scale, grid.height() * scale);
-    QImage image(grid.size() * kSharpness, QImage::Format_RGB32);
-    const qreal textLeft = picture.width() + mm(kGap);
-    const QRectF sentenceBox(textLeft, 0, flow.width() - textLeft, flow.height());
-    for (int number = 1; camera.next(); ++number) {
-        painter.setFont(body);
-        QStringList lines = camera.sentences();
-        for (QString &line : lines)
-            line = Printable::visible(line);
-        const QString sentence =
-            QStringLiteral("Шаг %1. %2").arg(number).arg(lines.join(QLatin1Char('\n')));
-        const QRectF needed =
-            painter.boundingRect(sentenceBox, Qt::TextWordWrap | Qt::AlignLeft, sentence);
-        const qreal entry = std::max(picture.height(), needed.height());
-        flow.reserve(entry);
-        QPainter imagePainter(&image);
-        imagePainter.scale(kSharpness, kSharpness);
-        grid.render(&imagePainter);
-        imagePainter.end();
-        painter.drawImage(QRectF(QPointF(0, flow.y()), picture), image);
-        painter.drawText(sentenceBox.translated(0, flow.y()), Qt::TextWordWrap | Qt::AlignLeft,
-                         sentence);
-        flow.y() += entry + mm(kGap);
+int handoutPages(std::shared_ptr<const Script> script, Detail detail) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    prepare(writer, *script);
+    Layout layout(std::move(script), detail, writer);
+    int pages = 1;
+    qreal y = 0;
+    Entry entry;
+    while (layout.next(entry)) {
+        if (y > 0 && y + entry.height > layout.pageHeight()) {
+            ++pages;
+            y = 0;
+        }
+        y += entry.height;
     }
+    return pages;
+}
 
-    flow.text(QStringLiteral("Результат:"), bold);
-    flow.text(Printable::visible(script.result()), body);
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
+                     const Job &job) {
+    if (file.isEmpty())
+        return cannotWrite(file, tr("имя файла пусто"));
+    const int pages = handoutPages(script, detail);
+    OutputFile output(file);
+    if (!output.open())
+        return cannotWrite(file, output.error());
+    QPdfWriter writer(&output.device());
+    prepare(writer, *script);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        output.cancel();
+        return cannotWrite(file, output.error());
+    }
+    Layout layout(std::move(script), detail, writer);
+    int page = 1;
+    qreal y = 0;
+    Entry entry;
+    while (layout.next(entry)) {
+        if (job.cancelled()) {
+            painter.end();
+            output.cancel();
+            return QString();
+        }
+        if (y > 0 && y + entry.height > layout.pageHeight()) {
+            writer.newPage();
+            job.report(page++, pages);
+            y = 0;
+        }
+        entry.paint(painter, y);
+        y += entry.height;
+    }
     painter.end();
+    job.report(pages, pages);
+    if (!output.commit())
+        return cannotWrite(file, output.error());
     return QString();
 }
 

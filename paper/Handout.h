@@ -1,20 +1,26 @@
 #pragma once
 
-#include "GridLook.h"
+#include "Paper.h"
 
-#include <QFont>
-#include <QString>
+#include <memory>
 
 class Script;
 
 namespace Paper {
 
-// Writes a run as a handout on A4 portrait pages to the PDF `file`: a title with the command,
-// the key, the table's size and the text; then, several to a page, a small picture of the grid
-// for each view of the run (see RunCamera) beside its number and its sentences; and at the end
-// the result. The texts are set in `textFont`'s family as real text that can be searched and
-// copied. Gives why it could not, or nothing.
-QString writeHandout(const Script &script, const GridLook &look, const QFont &textFont,
-                     const QString &file);
+// The most pages a handout takes unless more are asked for: more than a teacher would print.
+constexpr int kPageLimit = 50;
+
+// How many A4 pages a handout of the run takes.
+int handoutPages(std::shared_ptr<const Script> script, Detail detail);
+
+// Writes the run as a handout on A4 portrait pages to the PDF `file`, whole or not at all: a
+// title with the command, the key, the table's size and the text; then each block summed up in
+// four tables with a sentence each, or every view of the run beside its steps' sentences; and at
+// the end the result. The tables are drawn, in print colours, as lines and text; every text is
+// real text that can be searched and copied. Gives why it could not, or nothing, also when the
+// job was cancelled, which leaves no file.
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
+                     const Job &job = {});
 
 } // namespace Paper

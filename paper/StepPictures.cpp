@@ -1,25 +1,88 @@
 #include "StepPictures.h"
 
-#include "RunCamera.h"
+#include "cipher/Script.h"
+#include "grid/GridModel.h"
+#include "look/GridPainter.h"
+#include "player/StepCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QPixmap>
+#include <QImage>
+#include <QPainter>
 
-#include <algorithm>
+namespace {
+
+constexpr int kScale = 2;
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("StepPictures", text);
+}
+
+qint64 stepCount(const Script &script) {
+    qint64 count = 0;
+    for (int block = 0; block < script.blockCount(); ++block)
+        count += script.steps(block).size();
+    return count;
+}
+
+} // namespace
 
 namespace Paper {
 
-QString writeStepPictures(const Script &script, const GridLook &look, const QString &folder) {
+QStringList stepPictures(const QString &folder) {
+    return QDir(folder).entryList({QStringLiteral("step-*.png")}, QDir::Files);
+}
+
+QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
+                          const Job &job) {
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return QStringLiteral("Не удаётся создать папку «%1».").arg(folder);
-    const int digits = std::max(3, int(QString::number(RunCamera::viewCount(script)).size()));
-    RunCamera camera(script, look);
-    for (int number = 1; camera.next(); ++number) {
+    if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
+        return cannotWrite(folder, tr("папку не создать"));
+    if (!stepPictures(folder).isEmpty())
+        return tr("В папке «%1» уже есть картинки шагов: выберите другую папку или удалите их.")
+            .arg(QDir::toNativeSeparators(folder));
+    const qint64 steps = stepCount(*script);
+    const int digits = std::max(3, int(QString::number(steps).size()));
+    const auto numbered = [&](qint64 number) {
+        return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
+    };
+    GridModel cells(script->gridColumns(), script->gridRows());
+    StepCursor cursor(script, cells);
+    const GridStyle style = GridStyle::window();
+    GridPicture picture;
+    picture.cells = &cells.store();
+    picture.columns = script->gridColumns();
+    picture.rows = script->gridRows();
+    QImage image((GridPainter::size(picture, style) * kScale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(kScale);
+    QStringList written;
+    const auto giveUp = [&](const QString &error) {
+        for (const QString &name : written)
+            QFile::remove(dir.filePath(name));
+        return error;
+    };
+    for (;;) {
+        if (job.cancelled())
+            return giveUp(QString());
+        const qint64 first = cursor.number() + 1;
+        const QVector<Step> view = cursor.nextView();
+        if (view.isEmpty())
+            break;
+        for (const Step &step : view)
+            if (step.selection.isSet())
+                picture.selection = step.selection;
+        QPainter painter(&image);
+        GridPainter::paint(painter, QPointF(0, 0), picture, style);
+        painter.end();
+        const qint64 last = cursor.number();
         const QString name =
-            QStringLiteral("step-%1.png").arg(number, digits, 10, QLatin1Char('0'));
-        if (!camera.grid().grab().save(dir.filePath(name), "PNG"))
-            return QStringLiteral("Не удаётся записать картинку «%1».").arg(dir.filePath(name));
+            last > first ? QStringLiteral("step-%1-%2.png").arg(numbered(first), numbered(last))
+                         : QStringLiteral("step-%1.png").arg(numbered(first));
+        OutputFile file(dir.filePath(name));
+        if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit())
+            return giveUp(cannotWrite(dir.filePath(name), file.error()));
+        written.append(name);
+        job.report(int(last), int(steps));
     }
     return QString();
 }

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "GridLook.h"
+#include "Paper.h"
 
-#include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class Script;
 
 namespace Paper {
 
-// Writes one PNG picture of the grid for each view of the run (see RunCamera) into `folder`,
-// made if missing, numbered in order: step-001.png, step-002.png, … with as many digits as the
-// count needs. Gives why it could not, or nothing.
-QString writeStepPictures(const Script &script, const GridLook &look, const QString &folder);
+// The step pictures of an earlier run in `folder`: step-*.png.
+QStringList stepPictures(const QString &folder);
+
+// Writes one PNG picture of the grid for each view of the run into `folder`, made if missing,
+// in the window's look at twice its scale, so that it stays sharp on a projector. Each file is
+// named by the steps it shows, as the text mode's listing numbers them: step-007.png, or
+// step-001-002.png for steps that the next one follows at once. A folder that holds step
+// pictures already is refused, so that it never mixes two runs. Every picture is written whole
+// or not at all; when one cannot be written, or the job is cancelled, those written before it
+// are removed. Gives why it could not, or nothing.
+QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
+                          const Job &job = {});
 
 } // namespace Paper

@@ -11,34 +11,35 @@ Player::~Player() = default;
 
 void Player::setPauseUnit(int milliseconds) {
     m_pauseUnit = milliseconds;
-    if (m_state == State::Running && m_steps.value(m_index).units > 0)
-        waitAfter(m_steps[m_index]);
+    if (m_state == State::Running && m_cursor->current()->units > 0)
+        waitAfter(*m_cursor->current());
 }
 
 void Player::setClock(StepClock *clock) {
     m_clock->cancel();
     m_clock = clock ? clock : m_timerClock.get();
     if (m_state == State::Running)
-        waitAfter(m_steps[m_index]);
+        waitAfter(*m_cursor->current());
+}
+
+std::shared_ptr<const Script> Player::script() const {
+    return m_cursor ? m_cursor->sharedScript() : nullptr;
 }
 
 void Player::start(std::shared_ptr<const Script> script, Output output) {
     if (isRunning())
         stop();
     endReview();
-    m_script = std::move(script);
+    m_cursor = std::make_unique<StepCursor>(std::move(script), m_grid.cells());
     m_output = std::move(output);
-    m_block = -1;
-    m_steps.clear();
-    m_index = -1;
     m_pastEnd = false;
     m_floor = 0;
-    m_written = 0;
     m_views.clear();
     m_state = State::Running;
-    if (m_script->keyed()) {
-        m_grid.cells().setColumnCount(m_script->gridColumns());
-        m_grid.cells().setRowCount(m_script->gridRows());
+    const Script &run = m_cursor->script();
+    if (run.keyed()) {
+        m_grid.cells().setColumnCount(run.gridColumns());
+        m_grid.cells().setRowCount(run.gridRows());
     }
     emit runChanged();
     advance();
@@ -60,14 +61,14 @@ void Player::resume() {
     m_state = State::Running;
     emit pausedChanged(false);
     emit positionChanged();
-    waitAfter(m_steps[m_index]);
+    waitAfter(*m_cursor->current());
 }
 
 void Player::stop() {
     if (!isRunning())
         return;
     m_clock->cancel();
-    clearTable();
+    StepCursor::clearTable(m_cursor->script(), m_grid.cells());
     // No line stays highlighted: the selection shrinks to the cell it ends at.
     const QModelIndex current = m_grid.currentIndex();
     if (current.isValid())
@@ -76,15 +77,15 @@ void Player::stop() {
 }
 
 const Step *Player::currentStep() const {
-    if (m_state == State::Idle || m_pastEnd || m_index < 0)
+    if (m_state == State::Idle || m_pastEnd)
         return nullptr;
-    return &m_steps[m_index];
+    return m_cursor->current();
 }
 
 bool Player::canStepBack() const {
     if (m_state != State::Paused && m_state != State::Reviewing)
         return false;
-    return m_pastEnd || position() > m_floor;
+    return m_pastEnd || m_cursor->number() > std::max<qint64>(m_floor, 1);
 }
 
 bool Player::canStepForward() const {
@@ -97,8 +98,8 @@ void Player::stepBack() {
     if (m_pastEnd) {
         // The last step left the grid as the run's end shows it.
         m_pastEnd = false;
-        m_grid.setView(m_views.value(position()));
-        emit stepShown(m_steps[m_index]);
+        m_grid.setView(m_views.value(m_cursor->number()));
+        emit stepShown(*m_cursor->current());
     } else {
         takeBack();
     }
@@ -108,7 +109,7 @@ void Player::stepBack() {
 void Player::stepForward() {
     if (!canStepForward())
         return;
-    if (loadNextStep()) {
+    if (!m_cursor->atEnd()) {
         showNext();
     } else if (m_state == State::Paused) {
         end(false);
@@ -124,7 +125,7 @@ void Player::keepOutputFromNowOn() {
     if (isReviewing())
         endReview();
     else if (isRunning())
-        m_floor = position();
+        m_floor = m_cursor->number();
     emit positionChanged();
 }
 
@@ -132,9 +133,9 @@ void Player::endReview() {
     if (m_state != State::Reviewing)
         return;
     if (!m_pastEnd) {
-        clearTable();
+        StepCursor::clearTable(m_cursor->script(), m_grid.cells());
         m_grid.setView(m_endView);
-        m_output.append(m_script->result().mid(m_written));
+        m_output.append(m_cursor->script().result().mid(m_cursor->written()));
     }
     forget();
 }
@@ -142,75 +143,44 @@ void Player::endReview() {
 // Shows every step that is followed at once, and then one that pauses; after the last step the
 // run ends.
 void Player::advance() {
-    while (loadNextStep()) {
+    while (!m_cursor->atEnd()) {
         showNext();
         if (m_state != State::Running)
             return;
-        if (m_steps[m_index].units > 0) {
-            waitAfter(m_steps[m_index]);
+        if (m_cursor->current()->units > 0) {
+            waitAfter(*m_cursor->current());
             return;
         }
     }
     end(false);
 }
 
-// Makes the step after the one in sight the next to show, working the next block out when this
-// one is done; false after the last step.
-bool Player::loadNextStep() {
-    if (m_index + 1 < m_steps.size())
-        return true;
-    if (m_block + 1 >= m_script->blockCount())
-        return false;
-    ++m_block;
-    m_steps = m_script->steps(m_block);
-    m_index = -1;
-    return true;
-}
-
+// Shows the next step: its cells, its selection and its output; the grid's view is as it was
+// when the step first came.
 void Player::showNext() {
-    ++m_index;
-    const Step &step = m_steps[m_index];
-    apply(step);
-    const auto seen = m_views.constFind(position());
+    const Step &step = *m_cursor->forward();
+    if (step.selection.isSet())
+        m_grid.selectRange(step.selection.left, step.selection.top, step.selection.right,
+                           step.selection.bottom);
+    if (!step.output.isEmpty())
+        m_output.append(step.output);
+    const auto seen = m_views.constFind(m_cursor->number());
     if (seen != m_views.constEnd())
         m_grid.setView(*seen);
     else
-        m_views.insert(position(), m_grid.view());
+        m_views.insert(m_cursor->number(), m_grid.view());
     emit stepShown(step);
 }
 
 // Takes the step in sight back: its cells get their texts from before it, its output leaves the
 // output's end, and the grid looks as the step before left it.
 void Player::takeBack() {
-    const Step &step = m_steps[m_index];
-    GridModel &cells = m_grid.cells();
-    for (auto change = step.changes.crbegin(); change != step.changes.crend(); ++change)
-        cells.setCell(change->column, change->row, change->before);
-    if (!step.output.isEmpty()) {
-        m_output.chop(int(step.output.size()));
-        m_written -= step.output.size();
-    }
-    if (m_index == 0) {
-        --m_block;
-        m_steps = m_script->steps(m_block);
-        m_index = int(m_steps.size());
-    }
-    --m_index;
-    m_grid.setView(m_views.value(position()));
-    emit stepShown(m_steps[m_index]);
-}
-
-void Player::apply(const Step &step) {
-    GridModel &cells = m_grid.cells();
-    for (const CellChange &change : step.changes)
-        cells.setCell(change.column, change.row, change.after);
-    if (step.selection.isSet())
-        m_grid.selectRange(step.selection.left, step.selection.top, step.selection.right,
-                           step.selection.bottom);
-    if (!step.output.isEmpty()) {
-        m_output.append(step.output);
-        m_written += step.output.size();
-    }
+    const qsizetype output = m_cursor->current()->output.size();
+    m_cursor->back();
+    if (output > 0)
+        m_output.chop(int(output));
+    m_grid.setView(m_views.value(m_cursor->number()));
+    emit stepShown(*m_cursor->current());
 }
 
 void Player::waitAfter(const Step &step) {
@@ -221,21 +191,10 @@ void Player::waitAfter(const Step &step) {
     m_clock->wait(step.units * m_pauseUnit, [this] { advance(); });
 }
 
-// Empties what a block's table takes: columns 0..width, and with a key the column after them
-// and column `height`.
-void Player::clearTable() {
-    const int width = m_script->width();
-    const int last = m_script->keyed() ? width + 1 : width;
-    for (int column = 0; column <= last; ++column)
-        m_grid.cells().emptyColumn(column);
-    if (m_script->keyed())
-        m_grid.cells().emptyColumn(m_script->height());
-}
-
 // A run that reached its last step stays to be looked back on; a stopped one is gone.
 void Player::end(bool stopped) {
     m_clock->cancel();
-    if (stopped || m_script->blockCount() == 0) {
+    if (stopped || m_cursor->script().blockCount() == 0) {
         m_state = State::Idle;
         emit finished(stopped);
         forget();
@@ -250,9 +209,8 @@ void Player::end(bool stopped) {
 
 void Player::forget() {
     m_state = State::Idle;
-    m_script.reset();
+    m_cursor.reset();
     m_output = {};
-    m_steps.clear();
     m_views.clear();
     emit runChanged();
     emit positionChanged();

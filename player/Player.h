@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StepCursor.h"
+
 #include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
 
@@ -66,7 +68,7 @@ public:
     bool isPaused() const { return m_state == State::Paused; }
     bool isReviewing() const { return m_state == State::Reviewing; }
     // The run in progress or in review; null at rest.
-    std::shared_ptr<const Script> script() const { return m_script; }
+    std::shared_ptr<const Script> script() const;
     // The step in sight; null at rest and past the last step of a review.
     const Step *currentStep() const;
 
@@ -85,29 +87,21 @@ private:
     enum class State { Idle, Running, Paused, Reviewing };
 
     void advance();
-    bool loadNextStep();
     void showNext();
     void takeBack();
-    void apply(const Step &step);
     void waitAfter(const Step &step);
-    void clearTable();
     void end(bool stopped);
     void forget();
-    quint64 position() const { return (quint64(m_block) << 32) | quint32(m_index); }
 
     WorkingGrid &m_grid;
     std::unique_ptr<StepClock> m_timerClock;
     StepClock *m_clock;
     int m_pauseUnit = 1;
     State m_state = State::Idle;
-    std::shared_ptr<const Script> m_script;
+    std::unique_ptr<StepCursor> m_cursor;
     Output m_output;
-    int m_block = -1;
-    QVector<Step> m_steps; // the steps of block m_block
-    int m_index = -1;      // the step in sight
     bool m_pastEnd = false;
-    quint64 m_floor = 0;         // the earliest step that can be stepped back to
-    qsizetype m_written = 0;     // code units of output the steps up to the one in sight wrote
-    WorkingGrid::View m_endView; // how a finished run left the grid's view
-    QHash<quint64, WorkingGrid::View> m_views; // how each step shown left the grid's view
+    qint64 m_floor = 0;                       // the earliest step that can be stepped back to
+    WorkingGrid::View m_endView;              // how a finished run left the grid's view
+    QHash<qint64, WorkingGrid::View> m_views; // how each step shown left the grid's view
 };

@@ -1,6 +1,6 @@
 #include "window/CodeUnitEdit.h"
-#include "window/MarkDelegate.h"
-#include "window/Marks.h"
+#include "grid/MarkDelegate.h"
+#include "look/Marks.h"
 
 #include <QPainter>
 #include <QSet>

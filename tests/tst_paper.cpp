@@ -1,21 +1,23 @@
 // A run on paper: the handout in PDF, the pictures of the steps, and the grid's menu that saves
 // them from the window.
-#include "app/DarkStyle.h"
+#include "PauseRecorder.h"
+
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Printable.h"
 #include "cipher/Script.h"
-#include "grid/WorkingGrid.h"
+#include "grid/GridModel.h"
+#include "look/GridPainter.h"
+#include "look/Palette.h"
 #include "paper/Handout.h"
-#include "paper/RunCamera.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"
+#include "player/StepCursor.h"
 #include "window/CodeUnitEdit.h"
+#include "window/KeyField.h"
 #include "window/NameOnlyIcons.h"
 #include "window/PaperMenu.h"
 #include "window/TForm2.h"
-
-#include "PauseRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,19 +25,24 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-Script script(Command command, const QString &text, int width, int height, const QString &key) {
+std::shared_ptr<const Script> script(Command command, const QString &text, int width, int height,
+                                     const QString &key) {
     Padding padding(3);
-    return Script(command, text, width, height, key, padding);
+    return std::make_shared<const Script>(command, text, width, height, key, padding);
 }
 
 QString withoutSpaces(QString text) {
@@ -55,32 +62,53 @@ std::optional<QString> pdfText(const QString &file) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Checks that the file is a PDF and, where pdftotext can read it, that it holds, in order, the
-// title, each view's number and sentences, and the result, as text.
-void checkHandoutText(const QString &file, const Script &run) {
+QByteArray contents(const QString &file) {
     QFile pdf(file);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+
+// The run's views: the steps that the next one follows at once shown with the one after them.
+int viewCount(const std::shared_ptr<const Script> &run) {
+    GridModel cells(run->gridColumns(), run->gridRows());
+    StepCursor cursor(run, cells);
+    int views = 0;
+    while (!cursor.nextView().isEmpty())
+        ++views;
+    return views;
+}
+
+// Checks that the file is a PDF drawn without pictures and, where pdftotext can read it, that it
+// holds the title, each block in order with its four sentences, and the result, as text.
+void checkSummaryText(const QString &file, const std::shared_ptr<const Script> &run) {
+    const QByteArray pdf = contents(file);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(!pdf.contains("/Subtype /Image"));
     const std::optional<QString> text = pdfText(file);
     if (!text)
         return; // no pdftotext to read it with
     const QString read = withoutSpaces(*text);
-    QStringList expected{run.command() == Command::Encrypt ? QStringLiteral("Шифрование")
-                                                           : QStringLiteral("Расшифрование")};
-    RunCamera camera(run, GridLook());
-    for (int number = 1; camera.next(); ++number)
-        expected << QStringLiteral("Шаг%1.%2")
-                        .arg(number)
-                        .arg(Printable::visible(camera.sentences().join(QString())));
-    expected << QStringLiteral("Результат:") << Printable::visible(run.result());
+    QVERIFY(read.startsWith(run->command() == Command::Encrypt ? QStringLiteral("Шифрование")
+                                                               : QStringLiteral("Расшифрование")));
+    const RunShape shape{run->command(), run->blockCount(), run->width(), run->height(),
+                         run->keyed()};
     qsizetype at = 0;
-    for (const QString &part : expected) {
-        const qsizetype found = read.indexOf(withoutSpaces(part), at);
-        QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing: ") + part));
-        at = found + 1;
+    for (int block = 0; block < run->blockCount(); ++block) {
+        const qsizetype heading =
+            read.indexOf(QStringLiteral("Блок%1из%2").arg(block + 1).arg(run->blockCount()), at);
+        QVERIFY(heading >= at);
+        at = heading + 1;
+        QString output;
+        for (const Step &step : run->steps(block))
+            output += step.output;
+        for (const SummaryStage stage : {SummaryStage::Filled, SummaryStage::FirstPass,
+                                         SummaryStage::SecondPass, SummaryStage::ReadOut}) {
+            const QString sentence = withoutSpaces(Narration::summary(shape, stage, output));
+            if (run->keyed() || stage == SummaryStage::Filled || stage == SummaryStage::ReadOut)
+                QVERIFY2(read.contains(sentence), qPrintable(sentence));
+        }
     }
-    QCOMPARE(read.count(QRegularExpression(QStringLiteral("Шаг\\d+\\."))),
-             RunCamera::viewCount(run));
+    QVERIFY(read.contains(QStringLiteral("Результат:") +
+                          withoutSpaces(Printable::visible(run->result()))));
 }
 
 QStringList pictures(const QString &folder) {
@@ -95,12 +123,10 @@ class PaperTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir.isValid());
-        applyDarkStyle(*qApp);
-    }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
-    void handout_data() {
+    // A summary is text and lines, in order; marks are named as everywhere else.
+    void summary_data() {
         QTest::addColumn<bool>("encrypt");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
@@ -110,53 +136,111 @@ private slots:
             << true << QStringLiteral("привет мир") << 4 << 4 << QStringLiteral("ключ");
         QTest::newRow("a decryption of two blocks with a line feed")
             << false << QStringLiteral("шифр\nмой") << 3 << 2 << QString();
+        QTest::newRow("a direction override")
+            << true << QStringLiteral("аб\u202eвг") << 2 << 2 << QStringLiteral("ба");
     }
-    void handout() {
+    void summary() {
         QFETCH(bool, encrypt);
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, key);
-        const Script run =
+        const auto run =
             script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key);
-        const QString file = dir.filePath(QStringLiteral("handout.pdf"));
-        QCOMPARE(Paper::writeHandout(run, GridLook(), QFont(), file), QString());
-        checkHandoutText(file, run);
+        const QString file = dir.filePath(QStringLiteral("summary.pdf"));
+        QCOMPARE(Paper::writeHandout(run, Paper::Detail::Summary, file), QString());
+        checkSummaryText(file, run);
     }
 
+    // The sizes a teacher meets: a handout stays small, one page holds a 10 × 10 block's summary,
+    // and every step of it stays a few pages and bytes.
+    void sizes_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("detail");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("kilobytes");
+        QTest::newRow("26 letters on 4 × 4")
+            << 26 << "ключ" << int(Paper::Detail::Summary) << 1 << 100;
+        QTest::newRow("100 characters on 10 × 10")
+            << 100 << "ЖШЩЮЫМДФЭЯ" << int(Paper::Detail::Summary) << 1 << 300;
+        QTest::newRow("every step of them")
+            << 100 << "ЖШЩЮЫМДФЭЯ" << int(Paper::Detail::EveryStep) << 30 << 2000;
+    }
+    void sizes() {
+        QFETCH(int, length);
+        QFETCH(QString, key);
+        QFETCH(int, detail);
+        QFETCH(int, pages);
+        QFETCH(int, kilobytes);
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u'а' + i % 32);
+        const auto run = script(Command::Encrypt, text, int(key.size()), int(key.size()), key);
+        const QString file = dir.filePath(QStringLiteral("size.pdf"));
+        QCOMPARE(Paper::writeHandout(run, Paper::Detail(detail), file), QString());
+        const QByteArray pdf = contents(file);
+        const int planned = Paper::handoutPages(run, Paper::Detail(detail));
+        QVERIFY2(planned <= pages, qPrintable(QString::number(planned)));
+        QCOMPARE(int(pdf.count("/Type /Page\n")), planned);
+        QVERIFY2(pdf.size() <= kilobytes * 1000, qPrintable(QString::number(pdf.size())));
+        QVERIFY(!pdf.contains("/Subtype /Image"));
+    }
+
+    // A file that cannot be written whole leaves nothing: no folder, a full device, no name.
+    void aHandoutThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no such folder") << dir.filePath(QStringLiteral("no/such/folder/h.pdf"));
+        QTest::newRow("a full device") << QStringLiteral("/dev/full");
+        QTest::newRow("no name") << QString();
+    }
     void aHandoutThatCannotBeWritten() {
-        const Script run = script(Command::Encrypt, QStringLiteral("а"), 1, 1, QString());
-        const QString file = dir.filePath(QStringLiteral("no/such/folder/handout.pdf"));
-        QVERIFY(Paper::writeHandout(run, GridLook(), QFont(), file).contains(file));
+        QFETCH(QString, file);
+        if (file.startsWith(QLatin1String("/dev/")) && !QFile::exists(file))
+            QSKIP("no such device here");
+        const auto run = script(Command::Encrypt, QStringLiteral("абвгд"), 2, 2, QString());
+        QVERIFY(!Paper::writeHandout(run, Paper::Detail::Summary, file).isEmpty());
+        QVERIFY(QDir(dir.filePath(QStringLiteral("no"))).isEmpty());
+        if (file.startsWith(QLatin1String("/dev/")))
+            QVERIFY(!QFileInfo(file).isFile()); // the device is still there
     }
 
-    // One picture for each view, named in order, as large as the grid, in the window's colours.
+    // One picture for each view, named by its steps, twice the window's size, in its colours; a
+    // folder that holds another run's pictures is refused.
     void stepPictures() {
-        const Script run =
+        const auto run =
             script(Command::Encrypt, QStringLiteral("абвгд"), 3, 3, QStringLiteral("ба"));
         const QString folder = dir.filePath(QStringLiteral("new/pictures"));
-        QCOMPARE(Paper::writeStepPictures(run, GridLook(), folder), QString());
+        QCOMPARE(Paper::writeStepPictures(run, folder), QString());
         const QStringList names = pictures(folder);
-        const int views = RunCamera::viewCount(run);
-        QCOMPARE(names.size(), views);
-        QCOMPARE(names.first(), QStringLiteral("step-001.png"));
-        QCOMPARE(names.last(), QStringLiteral("step-%1.png").arg(views, 3, 10, QLatin1Char('0')));
-        const WorkingGrid grid(1, 1);
-        const QSize size(4 * WorkingGrid::kCellWidth + 2 * grid.frameWidth(),
-                         4 * WorkingGrid::kCellHeight + 2 * grid.frameWidth());
-        // The first view writes "а" into the first cell and selects it.
+        QCOMPARE(names.size(), viewCount(run));
+        // The block's start is shown with the first cell written.
+        QCOMPARE(names.first(), QStringLiteral("step-001-002.png"));
+        const QSize size(4 * 45 * 2, 4 * 30 * 2);
         const QImage first(QDir(folder).filePath(names.first()));
         QCOMPARE(first.size(), size);
-        const QPoint inFirstCell(grid.frameWidth() + 4, grid.frameWidth() + 4);
-        QCOMPARE(first.pixelColor(inFirstCell), qApp->palette().color(QPalette::Highlight));
+        const QPoint inFirstCell(8, 8);
+        QCOMPARE(first.pixelColor(inFirstCell), Palette::dark().color(QPalette::Highlight));
         const QImage last(QDir(folder).filePath(names.last()));
-        QCOMPARE(last.size(), size);
-        // The last one shows the table emptied, the last cell read still selected.
-        QCOMPARE(last.pixelColor(inFirstCell), qApp->palette().color(QPalette::Base));
+        QCOMPARE(last.pixelColor(inFirstCell), Palette::dark().color(QPalette::Base));
+
+        QVERIFY(!Paper::writeStepPictures(run, folder).isEmpty());
+        QCOMPARE(pictures(folder), names);
+    }
+
+    // A folder that cannot be made leaves nothing.
+    void picturesThatCannotBeWritten() {
+        const QString blocker = dir.filePath(QStringLiteral("a-file"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const auto run = script(Command::Encrypt, QStringLiteral("абвгд"), 2, 2, QString());
+        QVERIFY(!Paper::writeStepPictures(run, blocker + QStringLiteral("/pictures")).isEmpty());
+        QVERIFY(QFileInfo(blocker).isFile());
     }
 
     // The menu's items follow the run in sight: none at first, then a paused run, then a finished
-    // one; the keyboard opens the menu.
+    // one; a save says where it went; the keyboard opens the menu.
     void theWindowSavesTheRunInSight() {
         TForm2 form;
         form.show();
@@ -165,43 +249,70 @@ private slots:
         QVERIFY(menu);
         QVERIFY(!menu->handoutAction().isEnabled());
         QVERIFY(!menu->picturesAction().isEnabled());
+        QSignalSpy saved(menu, &PaperMenu::finished);
 
         form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"))
             ->setText(QStringLiteral("ранний пример"));
         PauseRecorder recorder(form.player());
         Player &player = form.player();
-        bool checkedPaused = false;
+        const QString file = dir.filePath(QStringLiteral("paused.pdf"));
         recorder.onPause = [&](int) {
-            if (player.script() && !checkedPaused && !player.isPaused()) {
+            if (player.script() && saved.isEmpty() && !player.isPaused() && !menu->isSaving()) {
                 player.pause();
                 QVERIFY(menu->handoutAction().isEnabled());
-                QVERIFY(menu->picturesAction().isEnabled());
-                const QString file = dir.filePath(QStringLiteral("paused.pdf"));
-                QCOMPARE(menu->saveHandout(*player.script(), file), QString());
-                checkHandoutText(file, *player.script());
-                checkedPaused = true;
-                player.resume();
+                QVERIFY(menu->everyStepAction().isEnabled());
+                menu->saveHandout(player.script(), Paper::Detail::EveryStep, file);
+                QVERIFY(!menu->handoutAction().isEnabled()); // one save at a time
             }
         };
         form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+        QCOMPARE(saved.first().at(0).toBool(), true);
+        QVERIFY(form.findChild<QLabel *>(QStringLiteral("Narration"))
+                    ->text()
+                    .contains(QDir::toNativeSeparators(file)));
+        player.resume();
         finishRun(player);
-        QVERIFY(checkedPaused);
-        QVERIFY(player.script());
-        QVERIFY(menu->handoutAction().isEnabled());
+        QVERIFY(QFile::exists(file));
+        QVERIFY(menu->picturesAction().isEnabled());
         const QString folder = dir.filePath(QStringLiteral("finished"));
-        QCOMPARE(menu->savePictures(*player.script(), folder), QString());
-        QCOMPARE(pictures(folder).size(), RunCamera::viewCount(*player.script()));
-        checkHandoutText(dir.filePath(QStringLiteral("paused.pdf")), *player.script());
+        menu->savePictures(player.script(), folder);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 2, 20000);
+        QCOMPARE(pictures(folder).size(), viewCount(player.script()));
 
         auto *grid = form.findChild<WorkingGrid *>(QStringLiteral("Setka"));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(menu->menu().isVisible());
         menu->menu().hide();
     }
 
+    // A save can be cancelled at once, and then leaves no file; the window answers meanwhile.
+    void aSaveCanBeCancelled() {
+        TForm2 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *menu = form.findChild<PaperMenu *>(QStringLiteral("paperMenu"));
+        QSignalSpy saved(menu, &PaperMenu::finished);
+        const auto run = script(Command::Encrypt, QString(2000, QChar(u'ж')), 10, 10,
+                                QStringLiteral("ЖШЩЮЫМДФЭЯ"));
+        const QString file = dir.filePath(QStringLiteral("cancelled.pdf"));
+        menu->saveHandout(run, Paper::Detail::EveryStep, file, true);
+        auto *progress = form.findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        emit progress->canceled(); // as its button does
+        QVERIFY(saved.wait(20000));
+        QCOMPARE(saved.first().at(0).toBool(), false);
+        QCOMPARE(saved.first().at(2).toString(), QString());
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("cancelled*")}).isEmpty());
+    }
+
     // The save dialogs name a file's type from its name, never from what it holds: a folder such
-    // as /proc, whose files may never answer a read, cannot hang the window.
+    // as /proc, whose files may never answer a read, cannot hang the window. They start in the
+    // user's documents and suggest a name from the command and the key.
     void fileDialogsNeverOpenTheFilesTheyList() {
         const QString misnamed = dir.filePath(QStringLiteral("picture.txt"));
         QFile file(misnamed);
@@ -215,6 +326,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"))->setText(QStringLiteral("ab"));
+        form.findChild<KeyField *>(QStringLiteral("encode_key"))->setText(QStringLiteral("к/"));
         PauseRecorder recorder(form.player());
         form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         finishRun(form.player());
@@ -222,6 +334,8 @@ private slots:
         auto *dialog = form.findChild<QFileDialog *>();
         QVERIFY(dialog);
         QCOMPARE(dialog->iconProvider(), &NameOnlyIcons::shared());
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("шифрование-к_.pdf"));
         dialog->reject();
     }
 };

@@ -2,9 +2,8 @@
 // error, and its exit status.
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
-#include "cipher/Script.h"
 #include "cipher/Printable.h"
-#include "paper/RunCamera.h"
+#include "cipher/Script.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -307,7 +306,11 @@ private slots:
         QFile handout(pdf);
         QVERIFY(handout.open(QIODevice::ReadOnly));
         QVERIFY(handout.read(5) == "%PDF-");
-        QCOMPARE(QDir(pictures).entryList(QDir::Files).size(), RunCamera::viewCount(expected));
+        // One picture for each step that pauses, and one for the block's end.
+        int pausing = 0;
+        for (const Step &step : expected.steps(0))
+            pausing += step.units > 0;
+        QCOMPARE(QDir(pictures).entryList(QDir::Files).size(), pausing + 1);
     }
 };
 

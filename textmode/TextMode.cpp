@@ -6,19 +6,16 @@
 #include "Utf8.h"
 
 #include "BuildInfo.h"
-#include "app/DarkStyle.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
+#include "cipher/Printable.h"
 #include "cipher/Script.h"
 #include "paper/Handout.h"
-#include "cipher/Printable.h"
 #include "paper/StepPictures.h"
-#include "window/Faces.h"
-#include "window/MarkDelegate.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -31,7 +28,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kNotWritten = 1;
 
-// The handout and the pictures draw the window's grid, and so need a display platform: the
+// The handout and the pictures draw text, and so need a display platform for the faces: the
 // headless one, which shows nothing.
 bool drawsGrid(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
@@ -55,15 +52,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
         qputenv("QT_QPA_FONTDIR", QDir(qEnvironmentVariable("WINDIR")).filePath("Fonts").toUtf8());
 #endif
-    auto app = std::make_unique<QApplication>(argc, argv);
-    applyDarkStyle(*app);
-    return app;
-}
-
-// The grid as the window dresses it.
-GridLook windowsGrid() {
-    return {Faces::font(QStringLiteral("Arial"), 19),
-            [](QObject *parent) { return new MarkDelegate(parent); }};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 QByteArray stepLines(const Script &script) {
@@ -121,7 +110,9 @@ int work(const Request &request) {
     }
 
     Padding padding(request.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch())));
-    const Script script(request.command, text, request.width, request.height, request.key, padding);
+    const auto shared = std::make_shared<const Script>(request.command, text, request.width,
+                                                       request.height, request.key, padding);
+    const Script &script = *shared;
     const QString result = script.result();
     if (const qsizetype unit = Utf8::firstLoneSurrogate(result); unit >= 0) {
         Streams::complain(
@@ -136,10 +127,9 @@ int work(const Request &request) {
     if (request.steps)
         Streams::writeOut(stepLines(script));
     if (!request.pdf.isEmpty())
-        error = Paper::writeHandout(script, windowsGrid(),
-                                    Faces::font(QStringLiteral("Tahoma"), 11), request.pdf);
+        error = Paper::writeHandout(shared, Paper::Detail::Summary, request.pdf);
     if (error.isEmpty() && !request.png.isEmpty())
-        error = Paper::writeStepPictures(script, windowsGrid(), request.png);
+        error = Paper::writeStepPictures(shared, request.png);
     if (!error.isEmpty()) {
         Streams::complain(error);
         return kNotWritten;

@@ -1,8 +1,8 @@
 #include "CodeUnitEdit.h"
 
-#include "Marks.h"
 #include "MenuActions.h"
 #include "TypedText.h"
+#include "look/Marks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

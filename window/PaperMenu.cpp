@@ -1,41 +1,34 @@
 #include "PaperMenu.h"
 
-#include "MarkDelegate.h"
 #include "NameOnlyIcons.h"
 
+#include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
-// Runs `save` under a busy cursor.
-template <typename Save> QString busy(Save save) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString error = save();
-    QGuiApplication::restoreOverrideCursor();
-    return error;
-}
-
-// A file dialog of Qt's own, where the desktop gives none, speaks Russian too.
-QFileDialog *makeDialog(QWidget *parent, const QString &caption, const QString &accept) {
-    auto *dialog = new QFileDialog(parent, caption, QDir::homePath());
+// A file dialog of Qt's own, where the desktop gives none, that never reads the files it lists.
+QFileDialog *makeDialog(QWidget *parent, const QString &caption, const QString &folder,
+                        const QString &accept) {
+    auto *dialog = new QFileDialog(parent, caption, folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The provider is not the dialog's, which only borrows it.
     dialog->setIconProvider(&NameOnlyIcons::shared());
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип:"));
     dialog->setLabelText(QFileDialog::Accept, accept);
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     return dialog;
 }
 
@@ -45,17 +38,17 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
     : QObject(&grid), m_grid(grid), m_player(player), m_menu(new QMenu(&grid)) {
     setObjectName(QStringLiteral("paperMenu"));
     m_menu->setObjectName(QStringLiteral("paperMenu"));
-    m_handout = m_menu->addAction(QStringLiteral("Сохранить шаги в PDF…"), this,
-                                  &PaperMenu::chooseHandoutFile);
-    m_pictures = m_menu->addAction(QStringLiteral("Сохранить картинки шагов…"), this,
-                                   &PaperMenu::choosePicturesFolder);
-    const auto follow = [this] {
-        const bool run = m_player.script() != nullptr;
-        m_handout->setEnabled(run);
-        m_pictures->setEnabled(run);
-    };
-    follow();
-    connect(&m_player, &Player::runChanged, this, follow);
+    m_handout = m_menu->addAction(tr("Сохранить шаги в PDF…"), this,
+                                  [this] { chooseHandoutFile(Paper::Detail::Summary); });
+    m_everyStep = m_menu->addAction(tr("Сохранить все шаги в PDF…"), this,
+                                    [this] { chooseHandoutFile(Paper::Detail::EveryStep); });
+    m_pictures =
+        m_menu->addAction(tr("Сохранить картинки шагов…"), this, &PaperMenu::choosePicturesFolder);
+    m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir())
+        m_folder = QDir::homePath();
+    followRun();
+    connect(&m_player, &Player::runChanged, this, &PaperMenu::followRun);
 
     // The mouse and the menu key ask for it at a point of the viewport; Shift+F10 at the current
     // cell.
@@ -69,55 +62,166 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
     });
 }
 
-QString PaperMenu::saveHandout(const Script &script, const QString &file) const {
-    return busy([&] { return Paper::writeHandout(script, look(), m_grid.window()->font(), file); });
-}
-
-QString PaperMenu::savePictures(const Script &script, const QString &folder) const {
-    return busy([&] { return Paper::writeStepPictures(script, look(), folder); });
-}
-
-GridLook PaperMenu::look() const {
-    return {m_grid.font(), [](QObject *parent) { return new MarkDelegate(parent); }};
+// A save under way is cancelled and waited for: it leaves no file.
+PaperMenu::~PaperMenu() {
+    if (!m_thread)
+        return;
+    m_cancel = true;
+    m_thread->wait();
 }
 
 void PaperMenu::popUp(const QPoint &position) {
     m_menu->popup(m_grid.viewport()->mapToGlobal(position));
 }
 
-void PaperMenu::chooseHandoutFile() {
-    const std::shared_ptr<const Script> script = m_player.script();
-    if (!script)
+// The items are there while a run is in sight and nothing is being saved.
+void PaperMenu::followRun() {
+    const bool run = m_player.script() != nullptr && !isSaving();
+    for (QAction *action : {m_handout, m_everyStep, m_pictures})
+        action->setEnabled(run);
+}
+
+// The command and the key: «шифрование-ключ.pdf», «расшифрование.pdf».
+QString PaperMenu::suggestedName(const Script &script) const {
+    QString name = script.command() == Command::Encrypt ? tr("шифрование") : tr("расшифрование");
+    QString key = script.key();
+    for (QChar &unit : key)
+        if (!unit.isLetterOrNumber())
+            unit = QLatin1Char('_');
+    if (!key.isEmpty())
+        name += QLatin1Char('-') + key;
+    return name + QStringLiteral(".pdf");
+}
+
+void PaperMenu::chooseHandoutFile(Paper::Detail detail) {
+    std::shared_ptr<const Script> script = m_player.script();
+    if (!script || isSaving())
         return;
-    QFileDialog *dialog = makeDialog(m_grid.window(), QStringLiteral("Сохранить шаги в PDF"),
-                                     QStringLiteral("Сохранить"));
-    dialog->setNameFilter(QStringLiteral("Документы PDF (*.pdf)"));
+    QFileDialog *dialog =
+        makeDialog(m_grid.window(), tr("Сохранить шаги в PDF"), m_folder, tr("Сохранить"));
+    dialog->setNameFilter(tr("Документы PDF (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(QStringLiteral("шаги.pdf"));
+    dialog->selectFile(suggestedName(*script));
     connect(dialog, &QFileDialog::fileSelected, this,
-            [this, script](const QString &file) { saved(saveHandout(*script, file)); });
+            [this, script, detail](const QString &file) { saveHandout(script, detail, file); });
     dialog->open();
 }
 
 void PaperMenu::choosePicturesFolder() {
-    const std::shared_ptr<const Script> script = m_player.script();
-    if (!script)
+    std::shared_ptr<const Script> script = m_player.script();
+    if (!script || isSaving())
         return;
-    QFileDialog *dialog = makeDialog(m_grid.window(), QStringLiteral("Папка для картинок шагов"),
-                                     QStringLiteral("Выбрать"));
+    QFileDialog *dialog =
+        makeDialog(m_grid.window(), tr("Папка для картинок шагов"), m_folder, tr("Выбрать"));
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     connect(dialog, &QFileDialog::fileSelected, this,
-            [this, script](const QString &folder) { saved(savePictures(*script, folder)); });
+            [this, script](const QString &folder) { savePictures(script, folder); });
     dialog->open();
 }
 
-void PaperMenu::saved(const QString &error) {
-    if (error.isEmpty())
+void PaperMenu::saveHandout(std::shared_ptr<const Script> script, Paper::Detail detail,
+                            const QString &file, bool anyLength) {
+    m_folder = QFileInfo(file).absolutePath();
+    const auto work = [script, detail, file, anyLength](const Paper::Job &job) {
+        Outcome outcome;
+        const int pages = Paper::handoutPages(script, detail);
+        if (pages > Paper::kPageLimit && !anyLength) {
+            outcome.pages = pages;
+            return outcome;
+        }
+        outcome.error = Paper::writeHandout(script, detail, file, job);
+        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        return outcome;
+    };
+    run(file, work, [this, script, detail, file](int pages) {
+        ask(tr("Раздаточный материал займёт %1 стр. — больше %2. Записать его весь?")
+                .arg(pages)
+                .arg(Paper::kPageLimit),
+            [this, script, detail, file] { saveHandout(script, detail, file, true); });
+    });
+}
+
+void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString &folder) {
+    m_folder = folder;
+    const auto work = [script, folder](const Paper::Job &job) {
+        Outcome outcome;
+        outcome.error = Paper::writeStepPictures(script, folder, job);
+        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        return outcome;
+    };
+    const QStringList old = Paper::stepPictures(folder);
+    if (old.isEmpty()) {
+        run(folder, work);
         return;
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Тарвелин"), error,
-                                QMessageBox::Ok, m_grid.window());
+    }
+    ask(tr("В папке «%1» уже есть картинки шагов другой работы. Заменить их?")
+            .arg(QDir::toNativeSeparators(folder)),
+        [this, folder, old, work] {
+            for (const QString &name : old)
+                QFile::remove(QDir(folder).filePath(name));
+            run(folder, work);
+        });
+}
+
+// Asks a question in a box of its own, and does `yes` when the answer is yes.
+void PaperMenu::ask(const QString &question, std::function<void()> yes) {
+    auto *box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                                question, QMessageBox::Yes | QMessageBox::No, m_grid.window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::accepted, this, std::move(yes));
+    box->open();
+}
+
+// Runs a save on a thread of its own, its progress in a dialog that can cancel it.
+void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
+                    std::function<void(int pages)> tooLong) {
+    m_cancel = false;
+    m_progress = new QProgressDialog(tr("Сохраняется…"), tr("Отмена"), 0, 0, m_grid.window());
+    m_progress->setAttribute(Qt::WA_DeleteOnClose);
+    m_progress->setWindowTitle(QCoreApplication::applicationName());
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(300);
+    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
+    auto outcome = std::make_shared<Outcome>();
+    Paper::Job job;
+    job.cancel = &m_cancel;
+    job.progress = [this](int done, int total) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, done, total] {
+                if (!m_progress)
+                    return;
+                m_progress->setMaximum(total);
+                m_progress->setValue(done);
+            },
+            Qt::QueuedConnection);
+    };
+    m_thread = QThread::create([work, job, outcome] { *outcome = work(job); });
+    connect(m_thread, &QThread::finished, this,
+            [this, outcome, place, tooLong] { ended(*outcome, place, tooLong); });
+    m_thread->start();
+    followRun();
+}
+
+void PaperMenu::ended(const Outcome &outcome, const QString &place,
+                      const std::function<void(int pages)> &tooLong) {
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    if (m_progress)
+        m_progress->close();
+    m_progress = nullptr;
+    followRun();
+    if (outcome.pages > 0 && tooLong) {
+        tooLong(outcome.pages);
+        return;
+    }
+    emit finished(outcome.written, place, outcome.error);
+    if (outcome.error.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+                                outcome.error, QMessageBox::Ok, m_grid.window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -1,48 +1,84 @@
 #pragma once
 
-#include "paper/GridLook.h"
+#include "paper/Paper.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class Player;
 class QAction;
 class QMenu;
 class QPoint;
+class QThread;
 class Script;
 class WorkingGrid;
 
 // The grid's context menu: the run in sight, running, paused or finished, saved as a handout in
-// PDF or as a picture of each step. The right mouse button, the menu key and Shift+F10 open it;
-// its items are active while a run is in sight, and their file dialogs leave the window live.
-// The run saved is the one in sight when an item is chosen.
+// PDF, summed up or with every step, or as a picture of each step. The right mouse button, the
+// menu key and Shift+F10 open it; its items are active while a run is in sight. The run saved is
+// the one in sight when an item is chosen.
+//
+// The file dialogs start in the user's documents, then where the last save went. A save runs on
+// a thread of its own, so that the window never waits for it, with its progress in sight and a
+// way to cancel it; a cancelled or failed save leaves no file. A handout longer than the page
+// limit, or a folder that holds another run's pictures, is asked about first.
 class PaperMenu : public QObject {
     Q_OBJECT
 
 public:
     PaperMenu(WorkingGrid &grid, Player &player);
+    ~PaperMenu() override;
 
     QMenu &menu() { return *m_menu; }
     QAction &handoutAction() { return *m_handout; }
+    QAction &everyStepAction() { return *m_everyStep; }
     QAction &picturesAction() { return *m_pictures; }
 
-    // What the dialogs' choices do; each gives why it could not, or nothing.
-    QString saveHandout(const Script &script, const QString &file) const;
-    QString savePictures(const Script &script, const QString &folder) const;
+    // What the dialogs' choices do. A save that goes ahead ends with finished(); one that needs
+    // an answer first asks, and goes ahead once it has it.
+    void saveHandout(std::shared_ptr<const Script> script, Paper::Detail detail,
+                     const QString &file, bool anyLength = false);
+    void savePictures(std::shared_ptr<const Script> script, const QString &folder);
+    bool isSaving() const { return m_thread != nullptr; }
+
+signals:
+    // A save has ended: written to `place`, or not, with why it failed in `error` (empty when it
+    // was cancelled).
+    void finished(bool written, const QString &place, const QString &error);
 
 private:
-    // The window's grid as the paper draws it.
-    GridLook look() const;
+    // How a save on its thread ended: written or not, why not, or the pages of a handout that is
+    // longer than the limit and waits for an answer.
+    struct Outcome {
+        bool written = false;
+        QString error;
+        int pages = 0;
+    };
+
     void popUp(const QPoint &position);
-    void chooseHandoutFile();
+    void followRun();
+    void chooseHandoutFile(Paper::Detail detail);
     void choosePicturesFolder();
-    void saved(const QString &error);
+    QString suggestedName(const Script &script) const;
+    void ask(const QString &question, std::function<void()> yes);
+    void run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
+             std::function<void(int pages)> tooLong = {});
+    void ended(const Outcome &outcome, const QString &place,
+               const std::function<void(int pages)> &tooLong);
 
     WorkingGrid &m_grid;
     Player &m_player;
     QMenu *m_menu;
     QAction *m_handout;
+    QAction *m_everyStep;
     QAction *m_pictures;
+    QString m_folder; // where the last save went, for this session
+    QThread *m_thread = nullptr;
+    QPointer<QProgressDialog> m_progress;
+    std::atomic<bool> m_cancel{false};
 };

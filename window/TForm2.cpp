@@ -2,14 +2,13 @@
 
 #include "Banner.h"
 #include "CodeUnitEdit.h"
-#include "Faces.h"
 #include "KeyField.h"
 #include "MakersPage.h"
-#include "MarkDelegate.h"
 #include "PaperMenu.h"
 #include "RunControls.h"
 #include "StepButton.h"
 #include "TrackBar.h"
+#include "look/Faces.h"
 
 #include "BuildInfo.h"
 #include "cipher/Narration.h"
@@ -25,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -141,8 +141,6 @@ void TForm2::buildControls() {
     m_anchors.place(encode_key, {128, 177, 369, 21}, A::Left | A::Top | A::Right);
 
     Setka = make<WorkingGrid>(this, "Setka", Table::kMaxSide, Table::kMaxSide);
-    Setka->setFont(Faces::font(QStringLiteral("Arial"), 19));
-    Setka->setItemDelegate(new MarkDelegate(Setka));
     m_anchors.place(Setka, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
 
     // Two lines hold every sentence whole.
@@ -268,7 +266,13 @@ void TForm2::buildControls() {
     for (KeyField *field : {encode_key, decode_key})
         connect(field, &QLineEdit::textChanged, this, [this] { fieldEdited(nullptr); });
     m_runControls = std::make_unique<RunControls>(this, Button1, Button2, *m_player);
-    new PaperMenu(*Setka, *m_player);
+    // A save says where it went on the narration line; a failure says why in a box of its own.
+    auto *paper = new PaperMenu(*Setka, *m_player);
+    connect(paper, &PaperMenu::finished, this,
+            [this](bool written, const QString &place, const QString &) {
+                if (written)
+                    showNarration(tr("Сохранено: %1").arg(QDir::toNativeSeparators(place)));
+            });
     connect(encode_key, &KeyField::keyReleased, this, &TForm2::encode_keyKeyUp);
     connect(decode_key, &KeyField::keyReleased, this, &TForm2::decode_keyKeyUp);
     connect(encode_key, &QLineEdit::textChanged, this, &TForm2::encode_keyKeyUp);

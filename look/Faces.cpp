@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace {
@@ -14,7 +15,10 @@ const QHash<QString, QStringList> kSubstitutes = {
 };
 
 // The installed face that draws the design's one: itself, or its first installed substitute.
+// Paper may ask from a thread of its own.
 QString installedFace(const QString &designFamily) {
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
     static QHash<QString, QString> resolved;
     const auto known = resolved.constFind(designFamily);
     if (known != resolved.constEnd())

@@ -1,6 +1,6 @@
 #include "MarkDelegate.h"
 
-#include "Marks.h"
+#include "look/Marks.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,0 +1,106 @@
+#include "GridPainter.h"
+
+#include "Faces.h"
+#include "Marks.h"
+#include "Palette.h"
+
+#include "cipher/Printable.h"
+
+#include <QPainter>
+
+GridStyle GridStyle::window() {
+    const QPalette palette = Palette::dark();
+    GridStyle style;
+    style.cell = palette.color(QPalette::Base);
+    style.lines = Palette::darkTableLines();
+    style.ink = palette.color(QPalette::Text);
+    style.selectedCell = palette.color(QPalette::Highlight);
+    style.selectedInk = palette.color(QPalette::HighlightedText);
+    style.keyCell = style.cell;
+    style.keyInk = style.ink;
+    style.numberInk = palette.color(QPalette::PlaceholderText);
+    style.font = Faces::font(QStringLiteral("Arial"), 19);
+    style.cellSize = QSizeF(45, 30);
+    return style;
+}
+
+GridStyle GridStyle::print(const QSizeF &cellSize, int dotsPerInch) {
+    GridStyle style;
+    style.cell = Qt::white;
+    style.lines = QColor(0x40, 0x40, 0x40);
+    style.ink = Qt::black;
+    style.selectedCell = QColor(0xf2, 0xc6, 0xcc);
+    style.selectedInk = Qt::black;
+    style.keyCell = QColor(0xe8, 0xee, 0xf6);
+    style.keyInk = QColor(0x1f, 0x3f, 0x8f);
+    style.numberInk = QColor(0x70, 0x70, 0x70);
+    style.font = Faces::font(QStringLiteral("Arial"), 10);
+    // Letters about half a cell high.
+    style.font.setPointSizeF(cellSize.height() * 0.5 * 72 / dotsPerInch);
+    style.cellSize = cellSize;
+    style.lineWidth = std::max(1.0, dotsPerInch / 300.0);
+    return style;
+}
+
+namespace GridPainter {
+
+QSizeF size(const GridPicture &picture, const GridStyle &style) {
+    return QSizeF(picture.columns * style.cellSize.width(), picture.rows * style.cellSize.height());
+}
+
+void paint(QPainter &painter, const QPointF &at, const GridPicture &picture,
+           const GridStyle &style) {
+    const QSizeF cell = style.cellSize;
+    const QRectF whole(at, size(picture, style));
+    painter.save();
+    painter.fillRect(whole, style.cell);
+    QFont numberFont = style.font;
+    if (style.font.pixelSize() > 0)
+        numberFont.setPixelSize(std::max(6, style.font.pixelSize() * 45 / 100));
+    else
+        numberFont.setPointSizeF(style.font.pointSizeF() * 0.45);
+    const Selection &selection = picture.selection;
+    for (int column = 0; column < picture.columns; ++column) {
+        for (int row = 0; row < picture.rows; ++row) {
+            const QRectF box(at.x() + column * cell.width(), at.y() + row * cell.height(),
+                             cell.width(), cell.height());
+            const bool selected = selection.isSet() && column >= selection.left &&
+                                  column <= selection.right && row >= selection.top &&
+                                  row <= selection.bottom;
+            const bool key = column == picture.keyColumn || row == picture.keyRow;
+            if (selected || key)
+                painter.fillRect(box, selected ? style.selectedCell : style.keyCell);
+            const QColor ink = selected ? style.selectedInk : key ? style.keyInk : style.ink;
+            const QString text = picture.cells ? picture.cells->cell(column, row) : QString();
+            const QString mark =
+                text.size() == 1 ? Printable::name(text.front().unicode()) : QString();
+            if (!mark.isEmpty()) {
+                Marks::paint(painter, box, style.font, mark, ink);
+            } else if (!text.isEmpty()) {
+                QFont font = style.font;
+                font.setItalic(key);
+                painter.setFont(font);
+                painter.setPen(ink);
+                painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+            }
+            const int number = picture.numbers.value(column * picture.rows + row);
+            if (number > 0) {
+                painter.setFont(numberFont);
+                painter.setPen(style.numberInk);
+                painter.drawText(box.adjusted(cell.width() * 0.06, 0, 0, 0),
+                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                                 QString::number(number));
+            }
+        }
+    }
+    painter.setPen(QPen(style.lines, style.lineWidth));
+    for (int column = 0; column <= picture.columns; ++column)
+        painter.drawLine(QPointF(at.x() + column * cell.width(), whole.top()),
+                         QPointF(at.x() + column * cell.width(), whole.bottom()));
+    for (int row = 0; row <= picture.rows; ++row)
+        painter.drawLine(QPointF(whole.left(), at.y() + row * cell.height()),
+                         QPointF(whole.right(), at.y() + row * cell.height()));
+    painter.restore();
+}
+
+} // namespace GridPainter

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// What the paper's writers share: how far a piece of work has come and how it is stopped.
+namespace Paper {
+
+// Which steps a handout or a set of pictures shows.
+enum class Detail {
+    Summary,   // each block in four tables: filled, after each pass, read out
+    EveryStep, // every view of the run, as the window shows it during a pause
+};
+
+// A piece of work that may take long: told how far it has come (`done` of `total`), and
+// stopped, leaving nothing behind, once `cancel` is set.
+struct Job {
+    std::function<void(int done, int total)> progress;
+    const std::atomic<bool> *cancel = nullptr;
+
+    bool cancelled() const { return cancel && cancel->load(); }
+    void report(int done, int total) const {
+        if (progress)
+            progress(done, total);
+    }
+};
+
+// Why a file could not be written, in the words of the messages: its path as the system writes
+// paths, and the system's reason.
+QString cannotWrite(const QString &path, const QString &reason);
+
+// A file written whole or not at all: under a temporary name beside it, renamed only when
+// whole. A device or a pipe that stands at the name (/dev/full, /dev/stdout) is written as it
+// is: it cannot be replaced.
+class OutputFile {
+public:
+    explicit OutputFile(const QString &name);
+
+    bool open();
+    QIODevice &device();
+    // Makes the file whole; false, with the reason in error(), when it could not be written.
+    bool commit();
+    // Leaves nothing behind.
+    void cancel();
+    QString error() const;
+
+private:
+    std::unique_ptr<QSaveFile> m_whole;
+    std::unique_ptr<QFile> m_special;
+};
+
+} // namespace Paper
