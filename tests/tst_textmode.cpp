@@ -199,7 +199,7 @@ private slots:
                            QStringLiteral("--width"), QStringLiteral("2")}
             << QByteArray("x")
             << QStringLiteral(
-                   "Ключ «абв» длиннее стороны таблицы: в нём 3 знаков, а таблица 2 × 3.");
+                   "Ключ «абв» длиннее стороны таблицы: в нём 3 знака, а таблица 2 × 3.");
         QTest::newRow("a key longer than any side")
             << QStringList{encrypt, QStringLiteral("--key"), QStringLiteral("abcdefghijk")}
             << QByteArray("x") << QStringLiteral("Ключ «abcdefghijk» длиннее 10 знаков");
