@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <QtEndian>
 
 #include <array>
@@ -54,6 +52,25 @@ inline int announcedLength(uchar lead) {
     return detail::kLeads[lead].length;
 }
 
+// The sequence at `bytes`, known to be well-formed, which are readable kReach bytes far.
+inline Sequence wellFormedAt(const uchar *bytes) {
+    const int length = announcedLength(bytes[0]);
+    return {qFromLittleEndian<quint32>(bytes) & detail::kKeep[length], length};
+}
+
+// What a scan of bytes has found.
+struct Scan {
+    qsizetype end = 0;    // where the whole well-formed sequences stop
+    qint64 sequences = 0; // before `end`
+    qint64 spaces = 0;    // of them, U+0020
+    qint64 quads = 0;     // of them, four bytes long: two code units of UTF-16 each
+};
+
+// Scans `size` bytes that begin with a sequence's first byte, and are readable kReach bytes
+// further, up to the first byte that starts no well-formed sequence or a sequence that the end
+// cuts short. Sixteen bytes at a time where the processor allows.
+Scan scan(const uchar *bytes, qsizetype size);
+
 // The code point of a well-formed sequence.
 char32_t codePoint(Sequence sequence);
 
@@ -62,13 +79,5 @@ Sequence encode(char32_t codePoint);
 
 // The same where only `available` bytes may be read.
 Sequence sequenceIn(const uchar *bytes, qsizetype available);
-
-// The offset of the first byte that does not start a well-formed sequence, or -1 when all of
-// `bytes` is UTF-8.
-qsizetype firstInvalidByte(const QByteArray &bytes);
-
-// The index of the first code unit that is half of a surrogate pair with no other half beside
-// it, or -1: such a text has no UTF-8 form.
-qsizetype firstLoneSurrogate(const QString &text);
 
 } // namespace Utf8
