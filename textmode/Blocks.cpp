@@ -18,8 +18,8 @@ namespace {
 
 using Streams::kPiece;
 
-// Readable bytes past a piece: a sequence's four, or sixteen looked at in one go.
-constexpr qsizetype kSlack = 16;
+// Readable bytes past a piece: a sequence's four, or the 32 looked at in one go.
+constexpr qsizetype kSlack = 32;
 
 } // namespace
 
@@ -115,37 +115,42 @@ BlockReader::Stop BlockReader::pass(QIODevice &device, BlockVisitor *visitor, bo
     return hand(*visitor) ? Stop::End : Stop::Visitor;
 }
 
-// Well-formed sequences, found sixteen bytes at a time by where they start, so that taking a
-// sequence does not wait on the length of the one before.
+// Well-formed sequences, found 32 bytes at a time by where they start, so that taking a sequence
+// does not wait on the length of the one before.
 void BlockReader::fill(const uchar *bytes, const uchar *end, BlockVisitor &visitor) {
     const bool encrypt = m_command == Command::Encrypt;
     const int size = m_size;
     BlockUnits &block = m_block;
+    quint32 *cells = block.cells.data();
+    quint8 *kinds = block.kinds.data();
     int count = block.count;
+    // Adds a unit; false when the block it fills is handed on and the visitor stops.
     const auto add = [&](quint32 cell, quint8 kind) {
-        block.cells[count] = cell;
-        block.kinds[count] = kind;
-        if (++count < size)
+        cells[count] = cell;
+        kinds[count] = kind;
+        if (Q_LIKELY(++count < size))
             return true;
         block.count = count;
         count = 0;
         return hand(visitor);
     };
-    for (const uchar *from = bytes; from < end; from += 16) {
+    for (const uchar *from = bytes; from < end; from += 32) {
         // The bytes that start a sequence to take, one bit each.
-#ifdef __SSE2__
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
-        __m128i skipped =
-            _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xc0))), _mm_set1_epi8(char(0x80)));
-        if (encrypt)
-            skipped = _mm_or_si128(skipped, _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
-        quint32 starts = ~quint32(_mm_movemask_epi8(skipped)) & 0xffff;
-#else
         quint32 starts = 0;
-        for (int i = 0; i < 16; ++i)
+#ifdef __SSE2__
+        for (int half = 0; half < 2; ++half) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * half));
+            __m128i skipped = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xc0))),
+                                             _mm_set1_epi8(char(0x80)));
+            if (encrypt)
+                skipped = _mm_or_si128(skipped, _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+            starts |= (~quint32(_mm_movemask_epi8(skipped)) & 0xffff) << (16 * half);
+        }
+#else
+        for (int i = 0; i < 32; ++i)
             starts |= quint32((from[i] & 0xc0) != 0x80 && !(encrypt && from[i] == ' ')) << i;
 #endif
-        if (end - from < 16)
+        if (end - from < 32)
             starts &= (quint32(1) << (end - from)) - 1;
         for (; starts != 0; starts &= starts - 1) {
             const Utf8::Sequence sequence =

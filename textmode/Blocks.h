@@ -17,7 +17,9 @@ struct BlockUnits {
     // Past 1 to 3, the byte counts of a whole character, a unit's kind tells a half of a pair.
     enum Kind : quint8 { High = 5, Low = 6 };
 
-    std::array<quint32, kCapacity> cells; // the bytes, the first one lowest; a half's code unit
+    // A character's UTF-8 bytes, the first one lowest (the bits past them mean nothing), or a
+    // half's code unit.
+    std::array<quint32, kCapacity> cells;
     std::array<quint8, kCapacity> kinds;
     int count = 0;       // code units held
     int textLength = 0;  // of them, those of the text: the rest are filler letters
@@ -51,7 +53,7 @@ public:
 
     BlockReader(Command command, int blockSize, quint32 seed);
 
-    // One pass over the text from where `device` stands to its end, in pieces of a mebibyte,
+    // One pass over the text from where `device` stands to its end, in pieces of kPiece bytes,
     // that hands each block to `visitor`. A text `checked` has been counted to its end before
     // and is the same again: it is not checked again, and its counts stay.
     Stop read(QIODevice &device, BlockVisitor &visitor, bool checked = false) {

@@ -14,8 +14,9 @@ class QTemporaryFile;
 // The text mode's input and output, byte for byte: no line ends are translated on any system.
 namespace Streams {
 
-// The size of a read or a write.
-constexpr qsizetype kPiece = qsizetype(1) << 20;
+// The size of a read or a write: large enough that the system is asked seldom, small enough that
+// the buffers stay cheap to touch.
+constexpr qsizetype kPiece = qsizetype(1) << 18;
 
 // Standard streams that were closed when the program started.
 struct Closed {
@@ -45,7 +46,7 @@ std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QStrin
 // A line on standard error.
 void complain(const QString &message);
 
-// Standard output, written in pieces of a mebibyte. The first write that fails ends all writing,
+// Standard output, written in pieces of kPiece bytes. The first write that fails ends all writing,
 // and its reason is kept.
 class Output {
 public:

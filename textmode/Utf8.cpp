@@ -159,7 +159,7 @@ char32_t codePoint(Sequence sequence) {
     const auto at = [b](int k) { return char32_t((b >> (8 * k)) & 0x3f); };
     switch (sequence.length) {
     case 1:
-        return b;
+        return b & 0x7f;
     case 2:
         return char32_t(b & 0x1f) << 6 | at(1);
     case 3:

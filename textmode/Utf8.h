@@ -13,7 +13,8 @@ namespace Utf8 {
 constexpr int kReach = 4;
 
 // A sequence as it stands in the bytes: the bytes, the first one in the lowest eight bits, and
-// their count; a count of 0 for bytes that do not start a well-formed sequence.
+// their count; a count of 0 for bytes that do not start a well-formed sequence. Bits past the
+// count's bytes mean nothing.
 struct Sequence {
     quint32 bytes = 0;
     int length = 0;
@@ -22,7 +23,8 @@ struct Sequence {
 namespace detail {
 
 // What a lead byte allows: the sequence's length (0: none) and the range of its second byte.
-struct Lead {
+// Four bytes long, so that an entry is found by a scaled index.
+struct alignas(4) Lead {
     quint8 length;
     quint8 low;
     quint8 high;
@@ -31,7 +33,6 @@ extern const std::array<Lead, 256> kLeads;
 // By length: the bits that tell continuation bytes, and what they must be.
 constexpr quint32 kContinuationMask[5] = {0, 0, 0xc000, 0xc0c000, 0xc0c0c000};
 constexpr quint32 kContinuationBits[5] = {1, 0, 0x8000, 0x808000, 0x80808000};
-constexpr quint32 kKeep[5] = {0, 0xff, 0xffff, 0xffffff, 0xffffffff};
 
 } // namespace detail
 
@@ -44,7 +45,7 @@ inline Sequence sequenceAt(const uchar *bytes) {
     const bool good =
         (word & detail::kContinuationMask[lead.length]) == detail::kContinuationBits[lead.length] &&
         second >= lead.low && second <= lead.high;
-    return good ? Sequence{word & detail::kKeep[lead.length], lead.length} : Sequence{};
+    return good ? Sequence{word, lead.length} : Sequence{};
 }
 
 // How long a sequence its first byte announces, 0 for a byte that starts none.
@@ -52,10 +53,10 @@ inline int announcedLength(uchar lead) {
     return detail::kLeads[lead].length;
 }
 
-// The sequence at `bytes`, known to be well-formed, which are readable kReach bytes far.
+// The sequence at `bytes`, known to be well-formed, which are readable kReach bytes far; the
+// bytes past its length are those that follow it.
 inline Sequence wellFormedAt(const uchar *bytes) {
-    const int length = announcedLength(bytes[0]);
-    return {qFromLittleEndian<quint32>(bytes) & detail::kKeep[length], length};
+    return {qFromLittleEndian<quint32>(bytes), announcedLength(bytes[0])};
 }
 
 // What a scan of bytes has found.
