@@ -423,15 +423,16 @@ private slots:
         QTest::newRow("an unknown option and no command")
             << QStringList{QStringLiteral("--bogus")} << QByteArray()
             << QStringLiteral("Неизвестный параметр «bogus».");
-        QTest::newRow("standard input is a folder")
-            << QStringList{encrypt, QStringLiteral("<%")} << QByteArray()
-            << QStringLiteral("Не удаётся прочитать стандартный ввод.");
 #ifdef Q_OS_WIN
         QTest::newRow("half of a surrogate pair alone in the key")
             << QStringList{encrypt, QStringLiteral("--key"),
                            QString(QChar(0xd83d)) + QLatin1Char('a')}
             << QByteArray("x")
             << QStringLiteral("Ключ нельзя прочитать: его кодовая единица 0 (от нуля)");
+#else
+        QTest::newRow("standard input is a folder")
+            << QStringList{encrypt, QStringLiteral("<%")} << QByteArray()
+            << QStringLiteral("Не удаётся прочитать стандартный ввод.");
 #endif
     }
     // One line on standard error, nothing on standard output, status 2.
@@ -480,7 +481,8 @@ private slots:
         checkComplaint(outcome, message);
     }
 
-    // A pipe whose reader has gone is a write that fails, not an end without a word.
+#ifndef Q_OS_WIN
+    // A pipe whose reader has gone is a write that fails, not an end without a word or status.
     void aPipeWithoutItsReaderIsAFailedWrite() {
         QProcess reader;
         QProcess writer;
@@ -496,7 +498,6 @@ private slots:
                        QStringLiteral("Не удаётся записать результат на стандартный вывод: "));
     }
 
-#ifndef Q_OS_WIN
     // What only a shell can set up: standard streams closed or on a full device, and a key
     // whose bytes are not UTF-8. Nothing on standard output, one line on standard error.
     void streamsAndBytesAShellSetsUp_data() {
