@@ -34,13 +34,13 @@ QString program() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-// Runs the program with no display to use, `input` on its standard input; `prepare` may redirect
-// its streams before it starts.
+// Runs the program with no display to use and outside a login session, `input` on its standard
+// input; `prepare` may redirect its streams before it starts.
 Outcome run(const QStringList &arguments, const QByteArray &input = QByteArray(),
             const std::function<void(QProcess &)> &prepare = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
     process.setProcessEnvironment(environment);
     if (prepare)
@@ -576,7 +576,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(version.out), QStringLiteral("Тарвелин 3.0.0.0\n"));
     }
 
-    // Drawn with no display, on the headless platform the program picks itself.
+    // Drawn with no display, on the headless platform the program picks itself, and with no
+    // word from Qt about the session's runtime folder.
     void aHandoutAndPicturesWithoutADisplay() {
         const QString pdf = path(QStringLiteral("handout.pdf"));
         const QString pictures = path(QStringLiteral("pictures"));
@@ -586,6 +587,7 @@ private slots:
                  QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pdf"), pdf,
                  QStringLiteral("--png"), pictures},
                 text.toUtf8());
+        QCOMPARE(outcome.err, QByteArray()); // nothing from Qt either
         QCOMPARE(outcome.status, 0);
         const Script expected = script(Command::Encrypt, text, 4, 4, QStringLiteral("ключ"), 7);
         QCOMPARE(outcome.out, expected.result().toUtf8());
