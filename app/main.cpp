@@ -9,6 +9,8 @@
 int main(int argc, char *argv[]) {
     if (TextMode::wanted(argc, argv))
         return TextMode::run(argc, argv);
+    if (TextMode::noDisplay(argc, argv))
+        return 1;
     QApplication app(argc, argv);
     startUp(app);
     TForm2 form;

@@ -1,4 +1,7 @@
 // Figures of speed, each a ratio of two measurements taken side by side in one run.
+#include "Figures.h"
+#include "TextModeBench.h"
+
 #include "grid/WorkingGrid.h"
 #include "player/Player.h"
 #include "player/TimerClock.h"
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -23,25 +27,8 @@
 
 namespace {
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 template <typename T> T *control(TForm2 &form, const char *name) {
     return form.findChild<T *>(QLatin1String(name));
-}
-
-struct Figure {
-    const char *name;
-    double value;
-    double goal;
-    const char *detail;
-};
-
-void report(const Figure &figure) {
-    std::printf("%-34s %7.3f   goal <= %-5.2f %s   %s\n", figure.name, figure.value, figure.goal,
-                figure.value <= figure.goal ? "met   " : "MISSED", figure.detail);
 }
 
 std::unique_ptr<TForm2> openWindow() {
@@ -230,9 +217,22 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString dir = QCoreApplication::applicationDirPath();
 
     std::printf("Тарвелин: figures of speed (each a ratio measured side by side)\n\n");
     std::printf("%-34s %7s   %-13s %s\n", "figure", "ratio", "goal", "");
+    // Debian's interpreter itself rather than a wrapper that a PATH may put before it.
+    const QString python =
+        QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    const auto textMode = [&] {
+        reportTextMode(dir + QStringLiteral("/../tarvelin"),
+                       QStringLiteral(TARVELIN_SOURCE_DIR "/bench/permute.py"),
+                       python.isEmpty() ? QStringLiteral("python3") : python);
+    };
+    if (app.arguments().contains(QLatin1String("textmode"))) {
+        textMode();
+        return 0;
+    }
     report({"pacing overhead", pacingOverhead(), 1.05,
             "wall time of a keyed 10 x 10 run at unit 1 / pauses asked"});
     report({"output growth", outputGrowth(), 1.2, "read-out step at 20,000 characters / at none"});
@@ -240,7 +240,6 @@ int main(int argc, char *argv[]) {
     report({"event wait, 90th percentile (ms)", p90, 16, "keyed 10 x 10 run at the slowest speed"});
     report({"event wait, worst (ms)", worst, 50, "the same 120 events"});
 
-    const QString dir = QCoreApplication::applicationDirPath();
     std::vector<double> startRatios, memoryRatios;
     for (int round = 0; round < 21; ++round) {
         const Probe bare = runProbe(dir + QStringLiteral("/tarvelin_bare_probe"));
@@ -253,5 +252,6 @@ int main(int argc, char *argv[]) {
     report({"memory", median(memoryRatios), 1.10, "peak resident memory, shown and idle / bare"});
     report({"idle cost of pausing", idleCost(), 0.02, "processor time / wall time at unit 60"});
     report({"cost of a paused run", pausedCost(), 0.01, "processor time / wall time, paused"});
+    textMode();
     return 0;
 }

@@ -2,8 +2,6 @@
 
 #include "KeyOrder.h"
 
-#include <QVector>
-
 namespace {
 
 // Where line j of the reordered table comes from: the key's map for the first L lines, the line
@@ -15,41 +13,49 @@ QVector<int> lineSources(const QVector<int> &map, int lines) {
     return sources;
 }
 
-} // namespace
-
-namespace PlainCipher {
-
-QString encryptBlock(const QString &block, int width, int height, const QString &key) {
-    const QVector<int> order = keyOrder(key);
-    const QVector<int> columns = lineSources(order, width);
-    const QVector<int> rows = lineSources(order, height);
+QString permuted(const QString &block, const QVector<int> &sources) {
     QString out;
-    out.reserve(qsizetype(width) * height);
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            const int row = rows[y];
-            const int column = row <= width ? columns[x] : x;
-            out += block.at(row * width + column);
-        }
+    out.reserve(block.size());
+    for (const int at : sources) {
+        if (at < block.size())
+            out += block.at(at);
     }
     return out;
 }
 
-QString decryptBlock(const QString &block, int width, int height, const QString &key) {
-    const QVector<int> rank = keyRank(key);
-    const QVector<int> columns = lineSources(rank, width);
-    const QVector<int> rows = lineSources(rank, height);
-    QString out;
-    out.reserve(block.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int column = y <= width ? columns[x] : x;
-            const int at = column * height + rows[y];
-            if (at < block.size())
-                out += block.at(at);
+} // namespace
+
+namespace PlainCipher {
+
+QVector<int> sources(Command command, int width, int height, const QString &key) {
+    const bool encrypt = command == Command::Encrypt;
+    const QVector<int> map = encrypt ? keyOrder(key) : keyRank(key);
+    const QVector<int> columns = lineSources(map, width);
+    const QVector<int> rows = lineSources(map, height);
+    QVector<int> sources;
+    sources.reserve(width * height);
+    // Encrypting reads the reordered table by columns; decrypting reads by rows the table that
+    // the cryptogram filled by columns.
+    for (int outer = 0; outer < (encrypt ? width : height); ++outer) {
+        for (int inner = 0; inner < (encrypt ? height : width); ++inner) {
+            const int x = encrypt ? outer : inner;
+            const int y = encrypt ? inner : outer;
+            const int row = rows[y];
+            if (encrypt)
+                sources.append(row * width + (row <= width ? columns[x] : x));
+            else
+                sources.append((y <= width ? columns[x] : x) * height + row);
         }
     }
-    return out;
+    return sources;
+}
+
+QString encryptBlock(const QString &block, int width, int height, const QString &key) {
+    return permuted(block, sources(Command::Encrypt, width, height, key));
+}
+
+QString decryptBlock(const QString &block, int width, int height, const QString &key) {
+    return permuted(block, sources(Command::Decrypt, width, height, key));
 }
 
 } // namespace PlainCipher

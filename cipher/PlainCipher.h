@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Step.h"
+
 #include <QString>
+#include <QVector>
 
 // The cipher as a permutation of a block's characters, with no table to work on: what the steps
 // of a run give, for a key of distinct characters no longer than either side of the table.
@@ -10,6 +13,11 @@
 // character. A column moves down to row `width` only, as a move along a line of the table does,
 // so in a table higher than wide plus one the rows below stay where they are.
 namespace PlainCipher {
+
+// Where the result of a full block of width × height characters takes each of its characters
+// from: element k is the index in the block of the result's k-th character. A decryption's
+// shorter last block skips the indices past its end.
+QVector<int> sources(Command command, int width, int height, const QString &key);
 
 // The cryptogram of a full block of width × height characters.
 QString encryptBlock(const QString &block, int width, int height, const QString &key);

@@ -36,11 +36,14 @@ RunProblem table(int width, int height, const QString &key) {
 }
 
 RunProblem text(Command command, const QString &text) {
+    return RunCheck::text(command, text.size(), QStringView(text).count(QLatin1Char(' ')));
+}
+
+RunProblem text(Command command, qint64 length, qint64 spaces) {
     RunProblem problem;
-    if (text.isEmpty())
+    if (length == 0)
         problem.kind = RunProblem::EmptyText;
-    else if (command == Command::Encrypt &&
-             QStringView(text).count(QLatin1Char(' ')) == text.size())
+    else if (command == Command::Encrypt && spaces == length)
         problem.kind = RunProblem::OnlySpaces;
     return problem;
 }

@@ -33,6 +33,9 @@ RunProblem table(int width, int height, const QString &key);
 
 // The text a command works on, as it is typed or read.
 RunProblem text(Command command, const QString &text);
+// The same, told by the text's length in code units and the number of its spaces (U+0020), for
+// a text that is not held whole.
+RunProblem text(Command command, qint64 length, qint64 spaces);
 
 // The whole request: the text first, then the table.
 RunProblem run(Command command, const QString &text, int width, int height, const QString &key);

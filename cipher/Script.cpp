@@ -22,16 +22,28 @@ QVector<int> Script::tableColumns() const {
     return ::tableColumns(m_width, m_height, keyed());
 }
 
+Script Script::outline(Command command, int width, int height, const QString &key, int blockCount) {
+    Padding unused(0);
+    Script script(command, QString(), width, height, key, unused);
+    script.m_blocks = blockCount;
+    return script;
+}
+
 QString Script::blockText(int block) const {
     const QString text = m_text.mid(qsizetype(block) * blockSize(), blockSize());
     return block == m_blocks - 1 ? text + m_padding : text;
 }
 
 QVector<Step> Script::steps(int block) const {
+    const QString text = blockText(block);
+    return steps(block, text, int(text.size() - (block == m_blocks - 1 ? m_padding.size() : 0)));
+}
+
+QVector<Step> Script::steps(int block, const QString &text, int textLength) const {
     BlockInput input;
     input.block = block;
-    input.text = blockText(block);
-    input.textLength = int(input.text.size() - (block == m_blocks - 1 ? m_padding.size() : 0));
+    input.text = text;
+    input.textLength = textLength;
     input.width = m_width;
     input.height = m_height;
     input.key = m_key;

@@ -1,5 +1,7 @@
 // The text mode, through the program itself: what it writes to standard output and standard
 // error, and its exit status.
+#include "RandomText.h"
+
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Printable.h"
@@ -9,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,17 +33,22 @@ QString program() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-// Runs the program with no display to use, `input` on its standard input.
-Outcome run(const QStringList &arguments, const QByteArray &input = QByteArray()) {
+// Runs the program with no display to use and outside a login session, `input` on its standard
+// input; `prepare` may redirect its streams before it starts.
+Outcome run(const QStringList &arguments, const QByteArray &input = QByteArray(),
+            const std::function<void(QProcess &)> &prepare = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
     process.setProcessEnvironment(environment);
+    if (prepare)
+        prepare(process);
     process.start(program(), arguments);
     if (!process.waitForStarted())
         qFatal("the program did not start");
-    process.write(input);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000))
         qFatal("the program did not end");
@@ -60,6 +69,25 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The index of the first code unit of `text` that is half of a surrogate pair alone, or -1.
+qsizetype firstLoneHalf(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+// One line on standard error, the message among it.
+void checkComplaint(const Outcome &outcome, const QString &message) {
+    const QString error = QString::fromUtf8(outcome.err);
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(error.count(QLatin1Char('\n')), 1);
+    QVERIFY(error.endsWith(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -99,6 +127,13 @@ private slots:
         QTest::newRow("a character outside the BMP, kept whole by a 1 × 1 table")
             << QStringLiteral("😀 ок") << QString()
             << QStringList{QStringLiteral("--width=1"), QStringLiteral("--height=1")} << 1 << 1;
+        QTest::newRow("U+FEFF first")
+            << QStringLiteral("\uFEFFпервый") << QString() << QStringList() << 8 << 8;
+        QTest::newRow("U+FEFF last, the first of the cryptogram")
+            << QStringLiteral("xyz\uFEFF") << QStringLiteral("ba") << QStringList() << 2 << 2;
+        QTest::newRow("U+FEFF in the middle, twice")
+            << QStringLiteral("аб\uFEFF\uFEFFвгд") << QStringLiteral("ключ") << QStringList() << 4
+            << 4;
         QTest::newRow("control characters, NUL and lone CR and LF")
             << QString::fromUtf16(u"a\rb\nc\0d\te\x01f\x7fg\r\n", 15) << QString()
             << QStringList{QStringLiteral("--width"), QStringLiteral("3"),
@@ -129,13 +164,98 @@ private slots:
         const Outcome decrypted =
             run(QStringList{QStringLiteral("decrypt")} + options, encrypted.out);
         QCOMPARE(decrypted.status, 0);
-        const QString back = QString::fromUtf8(decrypted.out);
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString back = decode(decrypted.out);
         const QString stripped = QString(text).remove(QLatin1Char(' '));
         QCOMPARE(back.left(stripped.size()), stripped);
         QCOMPARE(back.size() % (width * height), 0);
         QVERIFY(back.size() - stripped.size() < width * height);
         for (const QChar letter : back.mid(stripped.size()))
             QVERIFY(Padding::alphabet().contains(letter));
+    }
+
+    // The result streamed block by block is the script's, filler letters included, wherever the
+    // reads cut the text; a result with half of a surrogate pair alone is refused at its index.
+    void streamedResultsAreTheScripts_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("piped");
+        QRandomGenerator random(41);
+        QString plain; // no characters outside the BMP
+        while (plain.size() < 3000)
+            plain += kOrdinaryUnits.at(random.bounded(int(kOrdinaryUnits.size())));
+        const QString paired = randomText(random, 3000);
+        const QString firstRead(1024 * 1024 - 1, QLatin1Char('a'));
+        QTest::newRow("keyed 7 × 7, many blocks, from a file")
+            << true << plain << 7 << 7 << randomKey(random, 7) << false;
+        QTest::newRow("keyed 9 × 4, a decryption's short last block, piped")
+            << false << plain.left(2999) << 9 << 4 << randomKey(random, 4) << true;
+        QTest::newRow("pairs that the permutation splits, from a file")
+            << true << paired << 5 << 6 << randomKey(random, 5) << false;
+        QTest::newRow("pairs that the permutation splits, piped")
+            << false << paired << 8 << 8 << QString() << true;
+        QTest::newRow("halves of two characters that meet as a third")
+            << true << QStringLiteral("😀x𐐀y") << 2 << 3 << QStringLiteral("ba") << false;
+        QTest::newRow("a two-byte character across the first read, piped")
+            << true << firstRead + QStringLiteral("ж") + plain << 10 << 10 << randomKey(random, 10)
+            << true;
+        QTest::newRow("a pair across the first read and across blocks, from a file")
+            << false
+            << firstRead.left(firstRead.size() - 2) + QString::fromUcs4(U"\U0001F512") + paired << 1
+            << 9 << QString() << false;
+    }
+    void streamedResultsAreTheScripts() {
+        QFETCH(bool, encrypt);
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, key);
+        QFETCH(bool, piped);
+        const QString source = path(QStringLiteral("streamed.txt"));
+        writeFile(source, text.toUtf8());
+        QStringList arguments{encrypt ? QStringLiteral("encrypt") : QStringLiteral("decrypt"),
+                              QStringLiteral("--width"),
+                              QString::number(width),
+                              QStringLiteral("--height"),
+                              QString::number(height),
+                              QStringLiteral("--key"),
+                              key};
+        if (encrypt)
+            arguments << QStringLiteral("--seed") << QStringLiteral("3");
+        if (!piped)
+            arguments << source;
+        const Outcome outcome = run(arguments, piped ? text.toUtf8() : QByteArray());
+        const QString expected =
+            script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key, 3)
+                .result();
+        if (const qsizetype lone = firstLoneHalf(expected); lone >= 0) {
+            QCOMPARE(outcome.status, 2);
+            QCOMPARE(outcome.out, QByteArray());
+            checkComplaint(outcome, QStringLiteral("Результат нельзя записать в UTF-8: его "
+                                                   "кодовая единица %1 (от нуля)")
+                                        .arg(lone));
+            return;
+        }
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.status, 0);
+        QVERIFY(outcome.out == expected.toUtf8());
+    }
+
+    // From a pipe the text is not checked ahead: a refusal found after a mebibyte of the result
+    // has gone out says the output is cut short.
+    void aLateRefusalFromAPipeSaysTheOutputIsCut() {
+        const QByteArray text = QByteArray(3 * 1024 * 1024, 'a') + "\xff";
+        const Outcome outcome = run(
+            {QStringLiteral("decrypt"), QStringLiteral("--width=1"), QStringLiteral("--height=1")},
+            text);
+        QCOMPARE(outcome.status, 2);
+        QVERIFY(!outcome.out.isEmpty() && text.startsWith(outcome.out));
+        checkComplaint(outcome, QStringLiteral("байт 0xff на смещении 3145728 (от нуля) не "
+                                               "начинает правильную последовательность. Вывод "
+                                               "прерван"));
     }
 
     void theSeedDecidesTheFillerLetters() {
@@ -165,18 +285,59 @@ private slots:
     }
 
     // Each step's sentence on a line of its own, control characters named, then the result.
+    void theStepsAreToldOneLineEach_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("piped");
+        QTest::newRow("one block, piped")
+            << false << QStringLiteral("ab\ncd") << 2 << 3 << QStringLiteral("ba") << true;
+        QTest::newRow("blocks and filler letters, from a file")
+            << true << QStringLiteral("Шифр перестановки\tменяет местами «знаки»…") << 3 << 3
+            << QStringLiteral("яб") << false;
+        QTest::newRow("blocks and filler letters, piped")
+            << true << QStringLiteral("Шифр перестановки меняет местами знаки") << 4 << 2
+            << QString() << true;
+    }
+    // Each step's sentence on a line of its own, control characters named, then the result; a
+    // text from a pipe is counted first, as a file is, for the blocks' number.
     void theStepsAreToldOneLineEach() {
-        const QString text = QStringLiteral("ab\ncd");
-        const Outcome outcome =
-            run({QStringLiteral("decrypt"), QStringLiteral("--key"), QStringLiteral("ba"),
-                 QStringLiteral("--height"), QStringLiteral("3"), QStringLiteral("--steps")},
-                text.toUtf8());
+        QFETCH(bool, encrypt);
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, key);
+        QFETCH(bool, piped);
+        const QString source = path(QStringLiteral("steps.txt"));
+        writeFile(source, text.toUtf8());
+        QStringList arguments{encrypt ? QStringLiteral("encrypt") : QStringLiteral("decrypt"),
+                              QStringLiteral("--width"),
+                              QString::number(width),
+                              QStringLiteral("--height"),
+                              QString::number(height),
+                              QStringLiteral("--key"),
+                              key,
+                              QStringLiteral("--steps")};
+        if (encrypt)
+            arguments << QStringLiteral("--seed") << QStringLiteral("9");
+        if (!piped)
+            arguments << source;
+        const Outcome outcome = run(arguments, piped ? text.toUtf8() : QByteArray());
         QCOMPARE(outcome.status, 0);
-        const Script expected = script(Command::Decrypt, text, 2, 3, QStringLiteral("ba"));
+        const Script expected =
+            script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key, 9);
+        QVERIFY(expected.blockCount() > (text.size() > 6 ? 1 : 0));
         QString told;
-        for (const Step &step : expected.steps(0))
-            told += Printable::visible(Narration::describe(expected, step)) + QLatin1Char('\n');
-        QCOMPARE(told.count(QLatin1Char('\n')), expected.steps(0).size());
+        qsizetype steps = 0;
+        for (int block = 0; block < expected.blockCount(); ++block) {
+            for (const Step &step : expected.steps(block)) {
+                told += Printable::visible(Narration::describe(expected, step)) + QLatin1Char('\n');
+                ++steps;
+            }
+        }
+        QCOMPARE(told.count(QLatin1Char('\n')), steps);
         QCOMPARE(QString::fromUtf8(outcome.out), told + expected.result());
     }
 
@@ -198,7 +359,7 @@ private slots:
                            QStringLiteral("--width"), QStringLiteral("2")}
             << QByteArray("x")
             << QStringLiteral(
-                   "Ключ «абв» длиннее стороны таблицы: в нём 3 знаков, а таблица 2 × 3.");
+                   "Ключ «абв» длиннее стороны таблицы: в нём 3 знака, а таблица 2 × 3.");
         QTest::newRow("a key longer than any side")
             << QStringList{encrypt, QStringLiteral("--key"), QStringLiteral("abcdefghijk")}
             << QByteArray("x") << QStringLiteral("Ключ «abcdefghijk» длиннее 10 знаков");
@@ -258,22 +419,146 @@ private slots:
             << QStringLiteral("После «--key» нет значения.");
         QTest::newRow("two files") << QStringList{encrypt, QStringLiteral("a"), QStringLiteral("b")}
                                    << QByteArray("x") << QStringLiteral("Лишний аргумент «b»");
+        QTest::newRow("an unknown option and no command")
+            << QStringList{QStringLiteral("--bogus")} << QByteArray()
+            << QStringLiteral("Неизвестный параметр «bogus».");
+#ifdef Q_OS_WIN
+        QTest::newRow("half of a surrogate pair alone in the key")
+            << QStringList{encrypt, QStringLiteral("--key"),
+                           QString(QChar(0xd83d)) + QLatin1Char('a')}
+            << QByteArray("x")
+            << QStringLiteral("Ключ нельзя прочитать: его кодовая единица 0 (от нуля)");
+#else
+        QTest::newRow("standard input is a folder")
+            << QStringList{encrypt, QStringLiteral("<%")} << QByteArray()
+            << QStringLiteral("Не удаётся прочитать стандартный ввод.");
+#endif
     }
     // One line on standard error, nothing on standard output, status 2.
     void errors() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
         QFETCH(QString, message);
+        QString inputFile; // "<file": standard input from the file
         for (QString &argument : arguments)
             argument.replace(QLatin1Char('%'), dir.path());
-        const Outcome outcome = run(arguments, input);
+        for (const QString &argument : arguments) {
+            if (argument.startsWith(QLatin1Char('<')))
+                inputFile = argument.mid(1);
+        }
+        arguments.removeAll(QLatin1Char('<') + inputFile);
+        const Outcome outcome = run(arguments, input, [&](QProcess &process) {
+            if (!inputFile.isEmpty())
+                process.setStandardInputFile(inputFile);
+        });
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(outcome.status, 2);
-        const QString error = QString::fromUtf8(outcome.err);
-        QVERIFY2(error.contains(message), qPrintable(error));
-        QCOMPARE(error.count(QLatin1Char('\n')), 1);
-        QVERIFY(error.endsWith(QLatin1Char('\n')));
+        checkComplaint(outcome, message);
     }
+
+    // Status 1 and one line on standard error, and nothing on standard output: not the steps
+    // before a handout that fails, nor a result cut short.
+    void failedWritesClaimNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QStringList steps{QStringLiteral("encrypt"), QStringLiteral("--steps")};
+        QTest::newRow("a handout that cannot be written, and the steps")
+            << steps + QStringList{QStringLiteral("--pdf"), QStringLiteral("%/none/handout.pdf")}
+            << QStringLiteral("Не удаётся записать «");
+        QTest::newRow("pictures that cannot be written, and the steps")
+            << steps + QStringList{QStringLiteral("--png"), QStringLiteral("%/empty.txt/pictures")}
+            << QString();
+    }
+    void failedWritesClaimNothing() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        for (QString &argument : arguments)
+            argument.replace(QLatin1Char('%'), dir.path());
+        const Outcome outcome = run(arguments, "шифр");
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, message);
+    }
+
+#ifndef Q_OS_WIN
+    // A pipe whose reader has gone is a write that fails, not an end without a word or status.
+    void aPipeWithoutItsReaderIsAFailedWrite() {
+        QProcess reader;
+        QProcess writer;
+        writer.setStandardOutputProcess(&reader);
+        reader.start(program(), {QStringLiteral("--version")}); // reads nothing
+        writer.start(program(), {QStringLiteral("encrypt")});
+        QVERIFY(reader.waitForFinished());
+        writer.write("шифр");
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitCode(), 1);
+        checkComplaint({writer.exitCode(), QByteArray(), writer.readAllStandardError()},
+                       QStringLiteral("Не удаётся записать результат на стандартный вывод: "));
+    }
+
+    // What only a shell can set up: standard streams closed or on a full device, and a key
+    // whose bytes are not UTF-8. Nothing on standard output, one line on standard error.
+    void streamsAndBytesAShellSetsUp_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("standard input closed")
+            << QStringLiteral("\"$0\" encrypt <&-") << 2
+            << QStringLiteral("Не удаётся прочитать стандартный ввод: он закрыт.");
+        QTest::newRow("a key that is not UTF-8")
+            << QStringLiteral("echo x | \"$0\" decrypt --key \"$(printf 'ж\\377')\"") << 2
+            << QStringLiteral("Ключ не в UTF-8: байт 0xff на смещении 2 (от нуля)");
+        QTest::newRow("standard output closed")
+            << QStringLiteral("echo x | \"$0\" encrypt >&-") << 1
+            << QStringLiteral("Не удаётся записать результат на стандартный вывод: он закрыт.");
+        QTest::newRow("a full device") << QStringLiteral("echo x | \"$0\" encrypt > /dev/full") << 1
+                                       << QStringLiteral("стандартный вывод: на диске нет места.");
+        QTest::newRow("a full device, the help") << QStringLiteral("\"$0\" --help > /dev/full") << 1
+                                                 << QStringLiteral("на диске нет места.");
+        QTest::newRow("a full device, the steps of a long text")
+            << QStringLiteral("yes текст | head -n 300000 | \"$0\" decrypt --steps > /dev/full")
+            << 1 << QStringLiteral("на диске нет места.");
+    }
+    void streamsAndBytesAShellSetsUp() {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program()});
+        QVERIFY(shell.waitForFinished(120000));
+        const Outcome outcome{shell.exitCode(), shell.readAllStandardOutput(),
+                              shell.readAllStandardError()};
+        QCOMPARE(outcome.status, status);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, message);
+    }
+
+    // The window needs a display, the text mode none: an unknown option is the text mode's.
+    void withoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString window = QStringLiteral("Окну нужен экран, а его нет");
+        QTest::newRow("no arguments") << QStringList() << 1 << window;
+        QTest::newRow("Qt's options alone")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                           QStringLiteral("--reverse")}
+            << 1 << window;
+        QTest::newRow("an unknown option beside Qt's")
+            << QStringList{QStringLiteral("--bogus"), QStringLiteral("--reverse")} << 2
+            << QStringLiteral("Неизвестные параметры: bogus, reverse.");
+    }
+    void withoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Outcome outcome = run(arguments);
+        QCOMPARE(outcome.status, status);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, message);
+    }
+#endif
 
     void helpAndVersion() {
         for (const char *ask : {"--help", "-h", "--help-all"}) {
@@ -290,7 +575,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(version.out), QStringLiteral("Тарвелин 3.0.0.0\n"));
     }
 
-    // Drawn with no display, on the headless platform the program picks itself.
+    // Drawn with no display, on the headless platform the program picks itself, and with no
+    // word from Qt about the session's runtime folder.
     void aHandoutAndPicturesWithoutADisplay() {
         const QString pdf = path(QStringLiteral("handout.pdf"));
         const QString pictures = path(QStringLiteral("pictures"));
@@ -300,6 +586,7 @@ private slots:
                  QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pdf"), pdf,
                  QStringLiteral("--png"), pictures},
                 text.toUtf8());
+        QCOMPARE(outcome.err, QByteArray()); // nothing from Qt either
         QCOMPARE(outcome.status, 0);
         const Script expected = script(Command::Encrypt, text, 4, 4, QStringLiteral("ключ"), 7);
         QCOMPARE(outcome.out, expected.result().toUtf8());

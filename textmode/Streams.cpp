@@ -1,16 +1,28 @@
 #include "Streams.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
-#ifdef Q_OS_WIN
 #include <fcntl.h>
+#ifdef Q_OS_WIN
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
+
+using Streams::kPiece;
+
+// Room past a piece for what is added before it goes out.
+constexpr qsizetype kRoom = qsizetype(1) << 16;
 
 // Windows turns LF into CR LF on the way out and ends input at Ctrl+Z unless told otherwise.
 void makeBinary(FILE *stream) {
@@ -21,51 +33,204 @@ void makeBinary(FILE *stream) {
 #endif
 }
 
-void write(FILE *stream, const QByteArray &bytes) {
-    makeBinary(stream);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+QString standardInputError(const Streams::Closed &closed) {
+    return closed.input ? QStringLiteral("Не удаётся прочитать стандартный ввод: он закрыт.")
+                        : QStringLiteral("Не удаётся прочитать стандартный ввод.");
+}
+
+bool isStandardInput(const QString &file) {
+    return file.isEmpty() || file == QLatin1String("-");
 }
 
 } // namespace
 
 namespace Streams {
 
-std::optional<QByteArray> read(const QString &file, QString &error) {
-    QFile input;
-    if (file.isEmpty() || file == QLatin1String("-")) {
+Closed prepare() {
+    Closed closed;
+#ifndef Q_OS_WIN
+    for (const int fd : {0, 1, 2}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number: this one, as the ones below are open.
+        if (::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+            continue;
+        if (fd == 0)
+            closed.input = true;
+        else if (fd == 1)
+            closed.output = true;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    return closed;
+}
+
+std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &error) {
+    auto input = std::make_unique<QFile>();
+    if (isStandardInput(file)) {
         makeBinary(stdin);
-        if (!input.open(stdin, QIODevice::ReadOnly)) {
-            error = QStringLiteral("Не удаётся прочитать стандартный ввод.");
-            return std::nullopt;
+        if (closed.input || !input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            error = standardInputError(closed);
+            return nullptr;
         }
-        return input.readAll();
+        return input;
     }
     const QFileInfo info(file);
-    input.setFileName(file);
+    input->setFileName(file);
     if (!info.exists())
         error = QStringLiteral("Не удаётся прочитать файл «%1»: такого файла нет.").arg(file);
     else if (info.isDir())
         error = QStringLiteral("Не удаётся прочитать файл «%1»: это папка.").arg(file);
-    else if (!input.open(QIODevice::ReadOnly))
+    else if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         error = QStringLiteral("Не удаётся прочитать файл «%1»: нет доступа.").arg(file);
-    if (!error.isEmpty())
-        return std::nullopt;
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        error =
-            QStringLiteral("Не удаётся прочитать файл «%1»: %2.").arg(file, input.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    return error.isEmpty() ? std::move(input) : nullptr;
 }
 
-void writeOut(const QByteArray &bytes) {
-    write(stdout, bytes);
+QString readError(const QString &file, const QFileDevice &device) {
+    if (isStandardInput(file))
+        return standardInputError(Closed());
+    return QStringLiteral("Не удаётся прочитать файл «%1»: %2.").arg(file, device.errorString());
+}
+
+std::optional<QByteArray> readAll(QIODevice &device) {
+    QByteArray all;
+    for (;;) {
+        const qsizetype size = all.size();
+        all.resize(size + kPiece);
+        const qint64 got = device.read(all.data() + size, kPiece);
+        if (got < 0)
+            return std::nullopt;
+        all.resize(size + got);
+        if (got == 0)
+            return all;
+    }
+}
+
+std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QString &error) {
+    auto copy = std::make_unique<QTemporaryFile>();
+    if (!copy->open()) {
+        error = QStringLiteral("Не удаётся создать временный файл для текста в папке «%1»: %2.")
+                    .arg(QDir::tempPath(), copy->errorString());
+        return nullptr;
+    }
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device.read(piece.data(), kPiece);
+        if (got < 0) {
+            error = readError(file, device);
+            return nullptr;
+        }
+        if (got == 0)
+            break;
+        if (copy->write(piece.constData(), got) != got) {
+            error = QStringLiteral("Не удаётся записать текст во временный файл «%1»: %2.")
+                        .arg(copy->fileName(), copy->errorString());
+            return nullptr;
+        }
+    }
+    if (!copy->flush() || !copy->seek(0)) {
+        error = QStringLiteral("Не удаётся записать текст во временный файл «%1»: %2.")
+                    .arg(copy->fileName(), copy->errorString());
+        return nullptr;
+    }
+    return copy;
 }
 
 void complain(const QString &message) {
-    write(stderr, message.toUtf8() + '\n');
+    makeBinary(stderr);
+    const QByteArray line = message.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+Output::Output(bool closed)
+    : m_buffer(kPiece + kRoom, Qt::Uninitialized), m_error(closed ? EBADF : 0) {
+    makeBinary(stdout);
+}
+
+uchar *Output::room(qsizetype size) {
+    Q_ASSERT(size <= kRoom);
+    Q_UNUSED(size);
+    return reinterpret_cast<uchar *>(m_buffer.data()) + m_fill;
+}
+
+void Output::advance(const uchar *end) {
+    m_fill = end - reinterpret_cast<const uchar *>(m_buffer.constData());
+    if (m_fill >= kPiece)
+        flush();
+}
+
+void Output::write(const QByteArray &bytes) {
+    for (qsizetype at = 0; at < bytes.size(); at += kRoom) {
+        const qsizetype size = std::min(kRoom, bytes.size() - at);
+        uchar *place = room(size);
+        std::memcpy(place, bytes.constData() + at, size_t(size));
+        advance(place + size);
+    }
+}
+
+bool Output::flush() {
+    const char *data = m_buffer.constData();
+    qsizetype left = m_fill;
+    m_fill = 0;
+    while (left > 0 && !failed()) {
+#ifdef Q_OS_WIN
+        const int sent = _write(1, data, unsigned(left));
+#else
+        const ssize_t sent = ::write(1, data, size_t(left));
+#endif
+        if (sent < 0) {
+            if (errno != EINTR)
+                m_error = errno;
+            continue;
+        }
+        data += sent;
+        left -= sent;
+        m_written += sent;
+    }
+    return !failed();
+}
+
+bool Output::finish() {
+    if (!flush())
+        return false;
+#ifdef Q_OS_WIN
+    const int closed = _close(1);
+#else
+    const int closed = ::close(1);
+#endif
+    if (closed != 0 && errno != EINTR)
+        m_error = errno;
+    return !failed();
+}
+
+QString Output::error() const {
+    QString reason;
+    switch (m_error) {
+    case EPIPE:
+        reason = QStringLiteral("канал закрыт с читающей стороны");
+        break;
+    case ENOSPC:
+        reason = QStringLiteral("на диске нет места");
+        break;
+#ifdef EDQUOT
+    case EDQUOT:
+        reason = QStringLiteral("квота диска исчерпана");
+        break;
+#endif
+    case EFBIG:
+        reason = QStringLiteral("файл стал бы слишком большим");
+        break;
+    case EBADF:
+        reason = QStringLiteral("он закрыт");
+        break;
+    case EIO:
+        reason = QStringLiteral("ошибка ввода-вывода");
+        break;
+    default:
+        reason = QStringLiteral("системная ошибка %1").arg(m_error);
+    }
+    return QStringLiteral("Не удаётся записать результат на стандартный вывод: %1.").arg(reason);
 }
 
 } // namespace Streams

@@ -1,22 +1,30 @@
 #include "TextMode.h"
 
+#include "Arguments.h"
+#include "Blocks.h"
+#include "Job.h"
 #include "ParserWords.h"
-#include "Request.h"
+#include "ResultWriter.h"
+#include "StepTeller.h"
 #include "Streams.h"
-#include "Utf8.h"
 
 #include "BuildInfo.h"
-#include "cipher/Narration.h"
 #include "cipher/Padding.h"
-#include "cipher/Printable.h"
+#include "cipher/RunCheck.h"
 #include "cipher/Script.h"
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 
+#include <QGuiApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
+#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -28,114 +36,247 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kNotWritten = 1;
 
-// The handout and the pictures draw text, and so need a display platform for the faces: the
-// headless one, which shows nothing.
-bool drawsGrid(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--")
-            return false;
-        for (const char *option : {"--pdf", "--png"}) {
-            if (argument == option || argument.startsWith(QByteArray(option) + '='))
-                return true;
-        }
+// Qt's own options for the window: each as it takes a value, in the next argument or after "=".
+struct QtOption {
+    const char *name;
+    bool nextValue;
+    bool joinedValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", false, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+    {"sync", false, false},
+};
+
+// How many arguments from argv[i] make one of Qt's options, with one dash or two: 0 for none.
+int qtOptionAt(int argc, char **argv, int i) {
+    QByteArray argument(argv[i]);
+    if (!argument.startsWith('-'))
+        return 0;
+    argument.remove(0, argument.startsWith("--") ? 2 : 1);
+    const qsizetype equals = argument.indexOf('=');
+    for (const QtOption &option : kQtOptions) {
+        if (equals < 0 && argument == option.name)
+            return option.nextValue ? std::min(2, argc - i) : 1;
+        if (equals >= 0 && option.joinedValue && argument.left(equals) == option.name)
+            return 1;
     }
-    return false;
+    return 0;
 }
 
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) {
-    if (!drawsGrid(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
+struct Application {
+    // A runtime folder of this run's own, when the session names none (see makeApplication).
+    std::unique_ptr<QTemporaryDir> runtime;
+    std::unique_ptr<QCoreApplication> app;
+};
+
+Application makeApplication(int &argc, char **argv) {
+    Application application;
+    if (!Options::drawsGrid(argc, argv)) {
+        application.app = std::make_unique<QCoreApplication>(argc, argv);
+        return application;
+    }
+    // The handout and the pictures draw text, and so need a display platform for the faces: the
+    // headless one, which shows nothing.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_WIN
     // The headless platform reads its faces from one folder, which is Qt's own unless named.
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
         qputenv("QT_QPA_FONTDIR", QDir(qEnvironmentVariable("WINDIR")).filePath("Fonts").toUtf8());
-#endif
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-QByteArray stepLines(const Script &script) {
-    QString lines;
-    for (int block = 0; block < script.blockCount(); ++block) {
-        for (const Step &step : script.steps(block))
-            lines += Printable::visible(Narration::describe(script, step)) + QLatin1Char('\n');
+#elif !defined(Q_OS_DARWIN)
+    // A display platform looks into the session's runtime folder; outside a login session there
+    // is none, and Qt would warn in English and make one in /tmp that outlives the run.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        application.runtime = std::make_unique<QTemporaryDir>();
+        if (application.runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(application.runtime->path()));
     }
-    return lines.toUtf8();
+#endif
+    application.app = std::make_unique<QGuiApplication>(argc, argv);
+    return application;
 }
 
-int work(const Request &request) {
+int fail(const QString &message, int status) {
+    Streams::complain(message);
+    return status;
+}
+
+QString textProblem(const RunProblem &problem, Command command) {
+    switch (problem.kind) {
+    case RunProblem::EmptyText:
+        return command == Command::Encrypt ? QStringLiteral("Текст пуст: шифровать нечего.")
+                                           : QStringLiteral("Текст пуст: расшифровывать нечего.");
+    case RunProblem::OnlySpaces:
+        return QStringLiteral("В тексте одни пробелы: шифрование их убирает, и шифровать нечего.");
+    default:
+        return QString();
+    }
+}
+
+// A run of a job over its text: a pass over the text for each thing it does.
+class Run {
+public:
+    Run(const Job &job, Streams::Output &output)
+        : m_job(job), m_output(output),
+          m_reader(job.command, job.width * job.height,
+                   job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch()))) {}
+
+    int exec(QFile &file) {
+        QString error;
+        QIODevice *source = &file;
+        QBuffer whole;
+        std::unique_ptr<QTemporaryFile> copy;
+        if (m_job.drawsPaper()) {
+            // A handout is short: the text is held whole for it.
+            std::optional<QByteArray> bytes = Streams::readAll(file);
+            if (!bytes)
+                return fail(Streams::readError(m_job.file, file), kBadInput);
+            whole.setData(*bytes);
+            whole.open(QIODevice::ReadOnly);
+            source = &whole;
+        } else if (m_job.steps && file.isSequential()) {
+            // The steps name the number of blocks from the first one on.
+            copy = Streams::spool(file, m_job.file, error);
+            if (!copy)
+                return fail(error, kBadInput);
+            source = copy.get();
+        }
+
+        // A text that can be read again is checked whole before anything is written.
+        const qint64 start = source->pos();
+        if (!source->isSequential()) {
+            if (const int status = pass(*source, nullptr, nullptr))
+                return status;
+            m_checked = true;
+            source->seek(start);
+            // Only a text with pairs can give a result with half of one.
+            if (m_reader.pairs() > 0) {
+                ResultWriter check(m_job.command, m_job.width, m_job.height, m_job.key, nullptr);
+                if (const int status = pass(*source, &check, &check))
+                    return status;
+                source->seek(start);
+            }
+        }
+        if (m_job.drawsPaper()) {
+            error = drawPaper(whole.data());
+            if (!error.isEmpty())
+                return fail(error, kNotWritten);
+        }
+        if (m_job.steps) {
+            StepTeller teller(m_job.command, m_job.width, m_job.height, m_job.key,
+                              m_reader.blocks(), m_output);
+            if (const int status = pass(*source, &teller, nullptr))
+                return status;
+            source->seek(start);
+        }
+        ResultWriter writer(m_job.command, m_job.width, m_job.height, m_job.key, &m_output);
+        if (const int status = pass(*source, &writer, &writer))
+            return status;
+        return m_output.finish() ? 0 : fail(m_output.error(), kNotWritten);
+    }
+
+private:
+    // One pass over the text, which only counts without a visitor: 0, or the status of what
+    // stopped it, told on standard error.
+    int pass(QIODevice &source, BlockVisitor *visitor, ResultWriter *writer) {
+        QString message;
+        switch (visitor ? m_reader.read(source, *visitor, m_checked) : m_reader.count(source)) {
+        case BlockReader::Stop::InvalidByte:
+            message = QStringLiteral("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не "
+                                     "начинает правильную последовательность.")
+                          .arg(m_reader.invalidByte(), 2, 16, QLatin1Char('0'))
+                          .arg(m_reader.invalidOffset());
+            break;
+        case BlockReader::Stop::ReadFailed: {
+            const auto *file = qobject_cast<QFileDevice *>(&source);
+            message = file ? Streams::readError(m_job.file, *file)
+                           : QStringLiteral("Не удаётся прочитать текст.");
+            break;
+        }
+        case BlockReader::Stop::Visitor:
+        case BlockReader::Stop::End:
+            if (m_output.failed())
+                return fail(m_output.error(), kNotWritten);
+            message = textProblem(
+                RunCheck::text(m_job.command, m_reader.length(), m_reader.spaces()), m_job.command);
+            if (message.isEmpty() && writer && !writer->finish())
+                message = QStringLiteral(
+                              "Результат нельзя записать в UTF-8: его кодовая единица %1 (от "
+                              "нуля) — половина суррогатной пары без второй половины. Шифр "
+                              "переставляет кодовые единицы UTF-16 и разделяет пары символов вне "
+                              "основной плоскости Юникода, например эмодзи.")
+                              .arg(writer->loneHalf());
+            break;
+        }
+        if (message.isEmpty())
+            return 0;
+        if (m_output.written() > 0)
+            message += QStringLiteral(" Вывод прерван: записанное до этого — лишь начало "
+                                      "результата.");
+        return fail(message, kBadInput);
+    }
+
+    QString drawPaper(const QByteArray &bytes) {
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = decode(bytes);
+        Padding padding(m_reader.seed());
+        const auto script = std::make_shared<const Script>(m_job.command, text, m_job.width,
+                                                           m_job.height, m_job.key, padding);
+        QString error;
+        if (!m_job.pdf.isEmpty())
+            error = Paper::writeHandout(script, Paper::Detail::Summary, m_job.pdf);
+        if (error.isEmpty() && !m_job.png.isEmpty())
+            error = Paper::writeStepPictures(script, m_job.png);
+        return error;
+    }
+
+    const Job &m_job;
+    Streams::Output &m_output;
+    BlockReader m_reader;
+    bool m_checked = false; // whether the text has been counted to its end
+};
+
+int work(const Request &request, const Streams::Closed &closed) {
+    Streams::Output output(closed.output);
     switch (request.kind) {
     case Request::Kind::Help:
-        Streams::writeOut(request.help.toUtf8());
-        return 0;
+        output.write(request.help.toUtf8());
+        break;
     case Request::Kind::Version:
-        Streams::writeOut(
+        output.write(
             QStringLiteral("%1 %2\n")
                 .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
                 .toUtf8());
-        return 0;
-    case Request::Kind::Invalid:
-        Streams::complain(request.error);
-        return kBadInput;
-    case Request::Kind::Run:
         break;
+    case Request::Kind::Invalid:
+        return fail(request.error, kBadInput);
+    case Request::Kind::Run: {
+        QString error;
+        const std::optional<Job> job = Job::check(request, error);
+        if (!job)
+            return fail(error, kBadInput);
+        const std::unique_ptr<QFile> file = Streams::open(job->file, closed, error);
+        if (!file)
+            return fail(error, kBadInput);
+        return Run(*job, output).exec(*file);
     }
-
-    QString error;
-    const std::optional<QByteArray> bytes = Streams::read(request.file, error);
-    if (!bytes) {
-        Streams::complain(error);
-        return kBadInput;
     }
-    if (const qsizetype offset = Utf8::firstInvalidByte(*bytes); offset >= 0) {
-        Streams::complain(
-            QStringLiteral("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает "
-                           "правильную последовательность.")
-                .arg(uchar(bytes->at(offset)), 2, 16, QLatin1Char('0'))
-                .arg(offset));
-        return kBadInput;
-    }
-    const QString text = QString::fromUtf8(*bytes);
-    const bool encrypt = request.command == Command::Encrypt;
-    if (text.isEmpty()) {
-        Streams::complain(encrypt ? QStringLiteral("Текст пуст: шифровать нечего.")
-                                  : QStringLiteral("Текст пуст: расшифровывать нечего."));
-        return kBadInput;
-    }
-    if (encrypt && QString(text).remove(QLatin1Char(' ')).isEmpty()) {
-        Streams::complain(
-            QStringLiteral("В тексте одни пробелы: шифрование их убирает, и шифровать нечего."));
-        return kBadInput;
-    }
-
-    Padding padding(request.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch())));
-    const auto shared = std::make_shared<const Script>(request.command, text, request.width,
-                                                       request.height, request.key, padding);
-    const Script &script = *shared;
-    const QString result = script.result();
-    if (const qsizetype unit = Utf8::firstLoneSurrogate(result); unit >= 0) {
-        Streams::complain(
-            QStringLiteral("Результат нельзя записать в UTF-8: его кодовая единица %1 (от нуля) — "
-                           "половина суррогатной пары без второй половины. Шифр переставляет "
-                           "кодовые единицы UTF-16 и разделяет пары символов вне основной "
-                           "плоскости Юникода, например эмодзи.")
-                .arg(unit));
-        return kBadInput;
-    }
-
-    if (request.steps)
-        Streams::writeOut(stepLines(script));
-    if (!request.pdf.isEmpty())
-        error = Paper::writeHandout(shared, Paper::Detail::Summary, request.pdf);
-    if (error.isEmpty() && !request.png.isEmpty())
-        error = Paper::writeStepPictures(shared, request.png);
-    if (!error.isEmpty()) {
-        Streams::complain(error);
-        return kNotWritten;
-    }
-    Streams::writeOut(result.toUtf8());
-    return 0;
+    return output.finish() ? 0 : fail(output.error(), kNotWritten);
 }
 
 } // namespace
@@ -143,33 +284,47 @@ int work(const Request &request) {
 namespace TextMode {
 
 bool wanted(int argc, char **argv) {
-    if (argc < 2)
-        return false;
-    if (!QByteArray(argv[1]).startsWith('-'))
-        return true;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        const QByteArray name = argument.left(argument.indexOf('='));
-        for (const char *own :
-             {"encrypt", "decrypt", "-h", "-?", "--help", "--help-all", "-v", "--version", "--key",
-              "--width", "--height", "--seed", "--steps", "--pdf", "--png"}) {
-            if (argument == own || name == own)
-                return true;
-        }
+    for (int i = 1; i < argc;) {
+        const int taken = qtOptionAt(argc, argv, i);
+        if (taken == 0)
+            return true;
+        i += taken;
     }
     return false;
+}
+
+bool noDisplay(int argc, char **argv) {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#else
+    for (const char *named : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(named))
+            return false;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+    }
+    Streams::complain(QStringLiteral(
+        "Окну нужен экран, а его нет: не заданы ни DISPLAY, ни WAYLAND_DISPLAY. Текстовому "
+        "режиму экран не нужен, о нём — tarvelin --help."));
+    return true;
+#endif
 }
 
 int run(int argc, char **argv) {
 #ifdef Q_OS_WIN
     SetConsoleOutputCP(CP_UTF8);
 #endif
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    const Streams::Closed closed = Streams::prepare();
+    const Application application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Тарвелин"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
     ParserWords words;
     QCoreApplication::installTranslator(&words);
-    return work(Request::parse(QCoreApplication::arguments()));
+    return work(Request::parse(Arguments::of(argc, argv)), closed);
 }
 
 } // namespace TextMode

@@ -4,12 +4,18 @@
 // standard output, and can tell the steps, write a handout or the pictures of the steps.
 namespace TextMode {
 
-// Whether the command line asks for the text mode: a first argument that is no option (a
-// command, or a mistyped one), or any of the text mode's commands and options. Anything else,
-// Qt's own options such as -platform included, opens the window.
+// Whether the command line asks for the text mode: any argument that is not one of Qt's own
+// options for the window, such as -platform with its value. A command line of Qt's options
+// alone, or none, opens the window.
 bool wanted(int argc, char **argv);
 
-// Runs the text mode; gives 0, or 2 when the request or its text cannot be worked on.
+// Whether the window would find no display to open on: on the systems of X11 and Wayland,
+// neither is named and no Qt platform is chosen. Says so on standard error, with a word on the
+// text mode, which needs none.
+bool noDisplay(int argc, char **argv);
+
+// Runs the text mode; gives 0, 1 when the result, a handout or the pictures cannot be written,
+// or 2 when the request or its text cannot be worked on.
 int run(int argc, char **argv);
 
 } // namespace TextMode

@@ -1,0 +1,228 @@
+// The text mode's command line without running it: what a command line asks for, and whether
+// that makes a job, from argv's own bytes.
+#include "textmode/Arguments.h"
+#include "textmode/Job.h"
+#include "textmode/ParserWords.h"
+#include "textmode/Request.h"
+#include "textmode/Russian.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace {
+
+using OptionValues = QHash<QString, QString>;
+
+// The request of a command line given as argv's bytes, the program's name first.
+Request requestOf(QList<QByteArray> words) {
+    words.prepend("tarvelin");
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    return Request::parse(Arguments::fromBytes(int(argv.size()), argv.data()));
+}
+
+} // namespace
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+
+    ParserWords words;
+
+private slots:
+    void initTestCase() { QCoreApplication::installTranslator(&words); }
+
+    void parses_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<OptionValues>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        const int run = int(Request::Kind::Run);
+        const int help = int(Request::Kind::Help);
+        const int version = int(Request::Kind::Version);
+        const int invalid = int(Request::Kind::Invalid);
+        QTest::newRow("a command alone")
+            << QByteArrayList{"encrypt"} << run << true << OptionValues() << QString() << QString();
+        QTest::newRow("values in both forms, a switch and a file")
+            << QByteArrayList{"decrypt", "--key=ab", "--width", "3", "--steps", "text.txt"} << run
+            << false << OptionValues{{"key", "ab"}, {"width", "3"}, {"steps", QString()}}
+            << QStringLiteral("text.txt") << QString();
+        QTest::newRow("options before the command, standard input named")
+            << QByteArrayList{"--seed", "5", "encrypt", "-"} << run << true
+            << OptionValues{{"seed", "5"}} << QStringLiteral("-") << QString();
+        QTest::newRow("the last of an option given twice")
+            << QByteArrayList{"encrypt", "--pdf", "a.pdf", "--pdf=b.pdf"} << run << true
+            << OptionValues{{"pdf", "b.pdf"}} << QString() << QString();
+        QTest::newRow("a file that looks like an option, after --")
+            << QByteArrayList{"encrypt", "--", "--key"} << run << true << OptionValues()
+            << QStringLiteral("--key") << QString();
+        for (const char *ask : {"--help", "-h", "--help-all"})
+            QTest::newRow(ask) << QByteArrayList{ask} << help << true << OptionValues() << QString()
+                               << QString();
+        for (const char *ask : {"--version", "-v"})
+            QTest::newRow(ask) << QByteArrayList{ask} << version << true << OptionValues()
+                               << QString() << QString();
+        QTest::newRow("an option of the other command")
+            << QByteArrayList{"decrypt", "--seed", "5"} << invalid << false << OptionValues()
+            << QString()
+            << QStringLiteral("Параметр --seed не годится для decrypt: он только для encrypt.");
+        QTest::newRow("no command")
+            << QByteArrayList{"--key", "ab"} << invalid << true << OptionValues() << QString()
+            << QStringLiteral("Не задана команда: encrypt или decrypt.");
+        QTest::newRow("an unknown command")
+            << QByteArrayList{"code"} << invalid << true << OptionValues() << QString()
+            << QStringLiteral("Неизвестная команда «code»: нужна encrypt или decrypt.");
+        QTest::newRow("an unknown option, no command")
+            << QByteArrayList{"--bogus"} << invalid << true << OptionValues() << QString()
+            << QStringLiteral("Неизвестный параметр «bogus».");
+        QTest::newRow("an option without its value")
+            << QByteArrayList{"encrypt", "--key"} << invalid << true << OptionValues() << QString()
+            << QStringLiteral("После «--key» нет значения.");
+        QTest::newRow("two files")
+            << QByteArrayList{"encrypt", "a", "b"} << invalid << true << OptionValues() << QString()
+            << QStringLiteral("Лишний аргумент «b»: текст берётся из одного файла.");
+    }
+    void parses() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(int, kind);
+        QFETCH(bool, encrypt);
+        QFETCH(OptionValues, options);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        const Request request = requestOf(arguments);
+        QCOMPARE(request.error, error);
+        QCOMPARE(int(request.kind), kind);
+        if (request.kind != Request::Kind::Run)
+            return;
+        QCOMPARE(request.verb, encrypt ? Verb::Encrypt : Verb::Decrypt);
+        QCOMPARE(request.options, options);
+        QCOMPARE(request.file, file);
+    }
+
+    // The help comes from the option table, each option's value named, the commands' words and
+    // which command an option is for.
+    void theHelpIsMadeFromTheTable() {
+        const QString help = requestOf({"--help"}).help;
+        for (const char *part : {"[параметры] команда [файл]", "--key <ключ>", "--width <W>",
+                                 "--steps", "--pdf <файл>", "--png <папка>", "Только для encrypt.",
+                                 "encrypt — зашифровать, decrypt — расшифровать."})
+            QVERIFY2(help.contains(QString::fromUtf8(part)), part);
+    }
+
+    void checks_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("without a key, 8 × 8") << QByteArrayList{"encrypt"} << 8 << 8 << QString();
+        QTest::newRow("the key gives both sides")
+            << QByteArrayList{"encrypt", "--key", "ключ"} << 4 << 4 << QString();
+        QTest::newRow("a side given beside the key")
+            << QByteArrayList{"decrypt", "--key", "abc", "--height", "10"} << 3 << 10 << QString();
+        QTest::newRow("a character outside the BMP is two code units of the key")
+            << QByteArrayList{"encrypt", "--key", "😀"} << 2 << 2 << QString();
+        QTest::newRow("width 0")
+            << QByteArrayList{"encrypt", "--width", "0"} << 0 << 0
+            << QStringLiteral("Ширина таблицы должна быть целым числом от 1 до 10, а не «0».");
+        QTest::newRow("a height in words")
+            << QByteArrayList{"encrypt", "--height", "два"} << 0 << 0
+            << QStringLiteral("Высота таблицы должна быть целым числом от 1 до 10, а не «два».");
+        QTest::newRow("a key longer than any side")
+            << QByteArrayList{"encrypt", "--key", "abcdefghijk"} << 0 << 0
+            << QStringLiteral("Ключ «abcdefghijk» длиннее 10 знаков: таблица не бывает шире и "
+                              "выше.");
+        QTest::newRow("a key of 2 longer than a side")
+            << QByteArrayList{"encrypt", "--key", "ab", "--width", "1"} << 0 << 0
+            << QStringLiteral("Ключ «ab» длиннее стороны таблицы: в нём 2 знака, а таблица 1 × "
+                              "2.");
+        QTest::newRow("a key of 5 longer than a side")
+            << QByteArrayList{"encrypt", "--key", "абвгд", "--height", "4"} << 0 << 0
+            << QStringLiteral("в нём 5 знаков, а таблица 5 × 4.");
+        QTest::newRow("a repeated character")
+            << QByteArrayList{"decrypt", "--key", "рама"} << 0 << 0
+            << QStringLiteral("В ключе «рама» символ «а» стоит дважды: символы ключа не "
+                              "повторяются.");
+        QTest::newRow("a repeated character outside the BMP")
+            << QByteArrayList{"decrypt", "--key", "😀a😀", "--width", "5", "--height", "5"} << 0 << 0
+            << QStringLiteral("В ключе «😀a😀» символ «😀» стоит дважды");
+        QTest::newRow("two characters that share a surrogate half")
+            << QByteArrayList{"encrypt", "--key", "😀😃", "--width", "4", "--height", "4"} << 0 << 0
+            << QStringLiteral("В ключе «😀😃» у символов «😀» и «😃» общая половина суррогатной "
+                              "пары");
+        QTest::newRow("a seed below 0")
+            << QByteArrayList{"encrypt", "--seed", "-1"} << 0 << 0
+            << QStringLiteral("Зерно должно быть целым числом от 0 до 4294967295, а не «-1».");
+#ifndef Q_OS_WIN
+        QTest::newRow("a byte of the key that is not UTF-8")
+            << QByteArrayList{"encrypt", "--key",
+                              "a\xff"
+                              "b"}
+            << 0 << 0
+            << QStringLiteral("Ключ не в UTF-8: байт 0xff на смещении 1 (от нуля) не начинает "
+                              "правильную последовательность.");
+        QTest::newRow("a sequence of the key cut short, after two bytes")
+            << QByteArrayList{"decrypt", "--key=ж\xe2\x82"} << 0 << 0
+            << QStringLiteral("байт 0xe2 на смещении 2 (от нуля)");
+        QTest::newRow("an encoded surrogate in the key")
+            << QByteArrayList{"decrypt", "--key", "😀\xed\xa0\x80"} << 0 << 0
+            << QStringLiteral("байт 0xed на смещении 4 (от нуля)");
+#endif
+    }
+    void checks() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, error);
+        const Request request = requestOf(arguments);
+        QCOMPARE(request.kind, Request::Kind::Run);
+        QString why;
+        const std::optional<Job> job = Job::check(request, why);
+        QVERIFY2(error.isEmpty() ? why.isEmpty() : why.contains(error), qPrintable(why));
+        QCOMPARE(job.has_value(), error.isEmpty());
+        if (!job)
+            return;
+        QCOMPARE(job->width, width);
+        QCOMPARE(job->height, height);
+    }
+
+    void aJobCarriesWhatWasAsked() {
+        QString error;
+        const std::optional<Job> job =
+            Job::check(requestOf({"encrypt", "--seed", "4294967295", "--steps", "--pdf", "h.pdf",
+                                  "--png", "pictures", "text.txt"}),
+                       error);
+        QVERIFY2(job, qPrintable(error));
+        QCOMPARE(job->command, Command::Encrypt);
+        QCOMPARE(job->seed, std::optional<quint32>(4294967295u));
+        QVERIFY(job->steps);
+        QCOMPARE(job->pdf, QStringLiteral("h.pdf"));
+        QCOMPARE(job->png, QStringLiteral("pictures"));
+        QCOMPARE(job->file, QStringLiteral("text.txt"));
+        const std::optional<Job> plain = Job::check(requestOf({"decrypt"}), error);
+        QVERIFY(plain && !plain->seed && !plain->steps && !plain->drawsPaper());
+    }
+
+    void russianNounsAgreeWithTheirNumbers_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("form");
+        const QString one = QStringLiteral("знак");
+        const QString few = QStringLiteral("знака");
+        const QString many = QStringLiteral("знаков");
+        for (const auto &[number, form] :
+             {std::pair(1, one), std::pair(21, one), std::pair(101, one), std::pair(2, few),
+              std::pair(4, few), std::pair(22, few), std::pair(0, many), std::pair(5, many),
+              std::pair(10, many), std::pair(11, many), std::pair(12, many), std::pair(14, many),
+              std::pair(20, many), std::pair(25, many), std::pair(111, many), std::pair(112, many)})
+            QTest::newRow(qPrintable(QString::number(number))) << number << form;
+    }
+    void russianNounsAgreeWithTheirNumbers() {
+        QFETCH(int, number);
+        QFETCH(QString, form);
+        QCOMPARE(QString::fromUtf8(Russian::agreeing(number, "знак", "знака", "знаков")), form);
+    }
+};
+
+QTEST_GUILESS_MAIN(OptionsTest)
+#include "tst_options.moc"

@@ -1,0 +1,64 @@
+#include "Arguments.h"
+
+#include "Utf8.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace Arguments {
+
+QStringList fromBytes(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const qsizetype size = qsizetype(std::strlen(argv[i]));
+        const auto *bytes = reinterpret_cast<const uchar *>(argv[i]);
+        QString argument;
+        for (qsizetype at = 0; at < size;) {
+            const Utf8::Sequence sequence = Utf8::sequenceIn(bytes + at, size - at);
+            if (sequence.length == 0) {
+                argument += QChar(0xdc00 + bytes[at]);
+                ++at;
+                continue;
+            }
+            const char32_t codePoint = Utf8::codePoint(sequence);
+            argument += QString::fromUcs4(&codePoint, 1);
+            at += sequence.length;
+        }
+        arguments.append(argument);
+    }
+    return arguments;
+}
+
+QStringList of(int argc, char **argv) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments();
+#else
+    return fromBytes(argc, argv);
+#endif
+}
+
+Flaw flawIn(const QString &argument) {
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const QChar unit = argument.at(i);
+        if (unit.isHighSurrogate() && i + 1 < argument.size() &&
+            argument.at(i + 1).isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else if (unit.isSurrogate()) {
+#ifdef Q_OS_WIN
+            return {i, -1};
+#else
+            return {bytes, unit.unicode() & 0xff};
+#endif
+        } else {
+            bytes += Utf8::encode(unit.unicode()).length;
+        }
+    }
+    return {};
+}
+
+} // namespace Arguments

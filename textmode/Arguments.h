@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's arguments, exactly as they were given.
+namespace Arguments {
+
+// argv's bytes read as UTF-8, each byte that starts no well-formed sequence kept as the code unit
+// U+DC00 + byte: a lone surrogate half, which no UTF-8 gives.
+QStringList fromBytes(int argc, char **argv);
+
+// The arguments that Qt has left: on Windows the wide ones as they are, elsewhere fromBytes().
+QStringList of(int argc, char **argv);
+
+// Where an argument so read stops being text: the offset of its first byte that was kept as a
+// code unit, with that byte, or on Windows the index of its first lone surrogate half, with
+// byte -1. An offset of -1 when it is text throughout.
+struct Flaw {
+    qsizetype offset = -1;
+    int byte = -1;
+};
+Flaw flawIn(const QString &argument);
+
+} // namespace Arguments

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Request.h"
+
+#include "cipher/Step.h"
+
+#include <QString>
+
+#include <optional>
+
+// A request to run a cipher command, checked: everything a run needs, each value valid.
+struct Job {
+    Command command = Command::Encrypt;
+    QString key;
+    int width = 8;
+    int height = 8;
+    std::optional<quint32> seed; // the padding letters' seed; the clock's when absent
+    bool steps = false;          // every step's sentence goes before the result
+    QString pdf;                 // a handout to write
+    QString png;                 // a folder for the pictures of the steps
+    QString file;                // the text; standard input when empty or "-"
+
+    bool drawsPaper() const { return !pdf.isEmpty() || !png.isEmpty(); }
+
+    // The job a request of Kind::Run asks for, or nothing with the reason, one line in Russian,
+    // in `error`. With a key each side is as long as the key unless given; without one, 8.
+    static std::optional<Job> check(const Request &request, QString &error);
+};

@@ -1,0 +1,73 @@
+#include "Options.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace Options {
+
+const CommandEntry *command(const QString &name) {
+    for (const CommandEntry &entry : kCommands) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString names(Verbs which) {
+    QStringList list;
+    for (const CommandEntry &entry : kCommands) {
+        if (which & verbs(entry.verb))
+            list.append(QLatin1String(entry.name));
+    }
+    const QString last = list.takeLast();
+    return list.isEmpty() ? last : list.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+}
+
+bool drawsGrid(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            return false;
+        for (const OptionEntry &entry : kOptions) {
+            const QByteArray option = QByteArray("--") + entry.name;
+            if (entry.draws && (argument == option || argument.startsWith(option + '=')))
+                return true;
+        }
+    }
+    return false;
+}
+
+void describe(QCommandLineParser &parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Шифратор «Тарвелин» в текстовом режиме: шифрует и расшифровывает перестановкой по "
+        "таблице с ключом.\n"
+        "Текст читается в UTF-8 из файла или со стандартного ввода, результат пишется на "
+        "стандартный вывод знак в знак.\n"
+        "Без аргументов программа открывает окно."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    Verbs all = 0;
+    QStringList commands;
+    for (const CommandEntry &entry : kCommands) {
+        all |= verbs(entry.verb);
+        commands.append(QStringLiteral("%1 — %2").arg(QLatin1String(entry.name),
+                                                      QString::fromUtf8(entry.help)));
+    }
+    for (const OptionEntry &entry : kOptions) {
+        QString help = QString::fromUtf8(entry.help);
+        if (entry.verbs != all)
+            help += QStringLiteral(" Только для %1.").arg(names(entry.verbs));
+        parser.addOption(
+            QCommandLineOption(QLatin1String(entry.name), help,
+                               entry.valueName ? QString::fromUtf8(entry.valueName) : QString()));
+    }
+    parser.addPositionalArgument(QStringLiteral("команда"),
+                                 commands.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    parser.addPositionalArgument(
+        QStringLiteral("файл"),
+        QStringLiteral("Текст в UTF-8; без него или вместо «-» — стандартный ввод."),
+        QStringLiteral("[файл]"));
+}
+
+} // namespace Options

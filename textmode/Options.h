@@ -1,0 +1,70 @@
+#pragma once
+
+class QCommandLineParser;
+class QString;
+
+// The commands of the text mode.
+enum class Verb { Encrypt, Decrypt };
+
+// The text mode's commands and options in one table, from which the command line is parsed and
+// its help is written. A new command is a line in kCommands and a branch where its verb is run;
+// a new option is a line in kOptions.
+namespace Options {
+
+// A set of commands, one bit each.
+using Verbs = unsigned;
+constexpr Verbs verbs(Verb verb) {
+    return 1u << unsigned(verb);
+}
+constexpr Verbs kCipherVerbs = verbs(Verb::Encrypt) | verbs(Verb::Decrypt);
+
+struct CommandEntry {
+    const char *name;
+    Verb verb;
+    const char *help; // what it does, in Russian
+};
+
+struct OptionEntry {
+    const char *name;      // the long name, without its dashes
+    const char *valueName; // what the value is, in the help; nullptr for a switch
+    const char *help;      // in Russian
+    Verbs verbs;           // the commands that take it
+    bool draws = false;    // whether it draws the window's grid, which needs a display platform
+};
+
+inline constexpr CommandEntry kCommands[] = {
+    {"encrypt", Verb::Encrypt, "зашифровать"},
+    {"decrypt", Verb::Decrypt, "расшифровать"},
+};
+
+inline constexpr OptionEntry kOptions[] = {
+    {"key", "ключ", "Ключ: неповторяющиеся символы, не больше стороны таблицы.", kCipherVerbs},
+    {"width", "W", "Ширина таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8.",
+     kCipherVerbs},
+    {"height", "H", "Высота таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8.",
+     kCipherVerbs},
+    {"seed", "N",
+     "Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно "
+     "берётся от часов.",
+     verbs(Verb::Encrypt)},
+    {"steps", nullptr, "Перед результатом описать каждый шаг, по строке на шаг.", kCipherVerbs},
+    {"pdf", "файл", "Записать раздаточный материал с шагами в PDF-файл.", kCipherVerbs, true},
+    {"png", "папка", "Записать картинку каждого шага в папку, по файлу PNG на шаг.", kCipherVerbs,
+     true},
+};
+
+// The command of that name, or nullptr.
+const CommandEntry *command(const QString &name);
+
+// The names of the commands in `which`, in the table's order: "encrypt или decrypt".
+QString names(Verbs which);
+
+// Whether `arguments` (argv's, the program's name first) give an option that draws the grid,
+// before "--" ends the options.
+bool drawsGrid(int argc, char **argv);
+
+// Sets up `parser` with the table's options and positional arguments, the help and the version
+// included.
+void describe(QCommandLineParser &parser);
+
+} // namespace Options
