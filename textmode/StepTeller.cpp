@@ -3,7 +3,6 @@
 #include "Streams.h"
 
 #include "cipher/Narration.h"
-#include "cipher/Printable.h"
 
 StepTeller::StepTeller(Command command, int width, int height, const QString &key, int blockCount,
                        Streams::Output &output)
@@ -12,7 +11,7 @@ StepTeller::StepTeller(Command command, int width, int height, const QString &ke
 bool StepTeller::visit(const BlockUnits &block) {
     QString lines;
     for (const Step &step : m_outline.steps(block.index, block.text(), block.textLength))
-        lines += Printable::visible(Narration::describe(m_outline, step)) + QLatin1Char('\n');
+        lines += Narration::describe(m_outline, step) + QLatin1Char('\n');
     m_output.write(lines.toUtf8());
     return !m_output.failed();
 }
