@@ -5,8 +5,8 @@
 #include "grid/WorkingGrid.h"
 #include "player/Player.h"
 #include "player/TimerClock.h"
-#include "window/CodeUnitEdit.h"
-#include "window/KeyField.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "window/TForm2.h"
 
 #include <QApplication>

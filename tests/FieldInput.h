@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/CodeUnitEdit.h"
+#include "fields/CodeUnitEdit.h"
 
 #include <QPoint>
 #include <QString>

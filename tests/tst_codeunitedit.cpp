@@ -1,7 +1,7 @@
 #include "FieldInput.h"
 
-#include "window/CodeUnitEdit.h"
-#include "window/MenuActions.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/FieldMenu.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "PauseRecorder.h"
 
 #include "player/Player.h"
-#include "window/CodeUnitEdit.h"
-#include "window/KeyField.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "window/TForm2.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "window/KeyField.h"
+#include "fields/KeyField.h"
 
 #include <QApplication>
 #include <QClipboard>

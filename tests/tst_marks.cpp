@@ -1,4 +1,4 @@
-#include "window/CodeUnitEdit.h"
+#include "fields/CodeUnitEdit.h"
 #include "grid/MarkDelegate.h"
 #include "look/Marks.h"
 

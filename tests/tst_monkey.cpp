@@ -7,8 +7,8 @@
 #include "RunBoard.h"
 
 #include "player/Player.h"
-#include "window/CodeUnitEdit.h"
-#include "window/KeyField.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "window/TForm2.h"
 
 #include <QApplication>

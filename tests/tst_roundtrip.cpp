@@ -5,8 +5,8 @@
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 
-#include "window/CodeUnitEdit.h"
-#include "window/KeyField.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "window/TForm2.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The size lock follows every change of a key field's text, whatever brought it.
 
-#include "window/KeyField.h"
-#include "window/MenuActions.h"
+#include "fields/KeyField.h"
+#include "fields/FieldMenu.h"
 #include "window/TForm2.h"
 
 #include <QAction>

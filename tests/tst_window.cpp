@@ -9,8 +9,8 @@
 #include "cipher/Step.h"
 #include "grid/WorkingGrid.h"
 #include "player/Player.h"
-#include "window/CodeUnitEdit.h"
-#include "window/KeyField.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "window/MakersPage.h"
 #include "window/TForm2.h"
 

@@ -1,8 +1,8 @@
 #include "TForm2.h"
 
 #include "Banner.h"
-#include "CodeUnitEdit.h"
-#include "KeyField.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "MakersPage.h"
 #include "PaperMenu.h"
 #include "RunControls.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Anchors.h"
-#include "CodeUnitEdit.h"
+#include "fields/CodeUnitEdit.h"
 #include "ControlsLock.h"
 
 #include "cipher/Step.h"

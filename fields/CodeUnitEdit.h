@@ -1,7 +1,10 @@
 #pragma once
 
+#include "BlockKinds.h"
+#include "EditHistory.h"
+#include "TripleClick.h"
+
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <functional>
@@ -14,7 +17,7 @@
 // it into text, and deleting it deletes the one code unit. A line break the user types reads as
 // CR LF, and a typed character that the document would turn into something else (U+2029,
 // U+2028, U+FFFC) is kept as a mark, as a pasted one is. Copy and paste between such fields keep
-// the text exact. Marks are drawn by the field itself (see Marks).
+// the text exact. Marks are drawn by the field itself (see MarkSpacer).
 //
 // Text the program writes is laid out one wrapped line to a document block ("soft" blocks that
 // continue the line before them and stand for no code unit), so that adding to a long text lays
@@ -22,10 +25,10 @@
 // a property of the exact text: whatever the document does to blocks when an edit joins them,
 // the block that begins where the edit begins keeps the kind it had.
 //
-// Undo and redo work on the exact text, step by step of what the user changed (characters typed
-// one after another in one place are one step); neither a new layout nor the program's writing
-// to another field touches that history. Outside a program write, setText() starts the history
-// anew and append() is no step (what is appended lies after every step, which stay valid).
+// Undo and redo work on the exact text (see EditHistory), step by step of what the user changed;
+// neither a new layout nor the program's writing to another field touches that history. Outside a
+// program write, setText() starts the history anew and append() is no step (what is appended lies
+// after every step, which stay valid).
 //
 // A program write (beginProgramWrite() … endProgramWrite(), or a ProgramWrite guard) is one
 // step: between the two, setText() and append() are not steps of their own, and after the end
@@ -61,10 +64,15 @@ public:
         CodeUnitEdit &m_field;
     };
 
+    bool canUndo() const { return m_history.canUndo() && !isReadOnly(); }
+    bool canRedo() const { return m_history.canRedo() && !isReadOnly(); }
+
 public slots:
     // The field's own history of its exact text, also behind the shortcuts and the context menu.
     void undo();
     void redo();
+    // Deletes the selection, as the user's edit.
+    void deleteSelection();
 
 signals:
     // The text changed, by the user or by the program.
@@ -92,54 +100,24 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // One step of the history: at offset `at`, `removed` gave way to `inserted`.
-    struct Step {
-        qsizetype at = 0;
-        QString removed;
-        QString inserted;
-        bool typed = false;
-    };
-    static Step difference(const QString &before, const QString &after);
-
     bool moveAsPlainField(QKeyEvent *event);
-    bool edits(const QKeyEvent *event) const;
     QString exactSelection() const;
     void insertExact(const QString &exact);
     void replaceExact(qsizetype at, qsizetype length, const QString &text);
-    void record(const QString &before, bool typed);
-    void selectWholeLine();
-    void blocksChanged(int position, int removed, int added);
-    void keepBlockKinds();
-    void readBlockKinds();
-    int exactOffset(int documentPosition) const;
+    int exactOffset(int position) const;
+    QTextCursor exactCursor(int anchor, int position) const;
     void layOut(int anchor, int position);
-    void insertShown(QTextCursor &cursor, const QString &text) const;
-    QString decode(int from, int to) const;
-    void insertFlowing(QTextCursor &cursor, const QString &text);
-    void splitWrappedLines(QTextBlock block);
     void reflow();
     void writeAsProgram(const std::function<void()> &write);
-    int documentPosition(int exactOffset) const;
     void userEdited();
     void rememberSelection();
     int wantedOffset(int remembered) const;
 
     QString m_text;
-    QVector<Step> m_undo;
-    QVector<Step> m_redo;
-    int m_programWrites = 0;
-    QString m_beforeProgramWrite;
+    EditHistory m_history;
+    BlockKinds m_kinds{*document()};
     bool m_typing = false;
-    // Whether each block is soft, as the document's last change left it.
-    QVector<bool> m_softBlocks{false};
-    // A block whose kind a join of blocks changed, and the kind it keeps; -1 if none.
-    int m_rejoinedBlock = -1;
-    bool m_rejoinedSoft = false;
-    bool m_keepingKinds = false;
-    // When and where the last double click was, for a third click that selects the whole line.
-    quint64 m_doubleClickTime = 0;
-    QPoint m_doubleClickPoint;
-    bool m_doubleClicked = false;
+    TripleClick m_clicks;
     bool m_writing = false;
     // The cursor and the selection as the user left them (see rememberSelection()), and whether
     // the program is showing them after its own writing.

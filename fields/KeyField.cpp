@@ -1,6 +1,6 @@
 #include "KeyField.h"
 
-#include "MenuActions.h"
+#include "FieldMenu.h"
 #include "TypedText.h"
 
 #include <QAction>
