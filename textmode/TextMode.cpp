@@ -5,6 +5,7 @@
 #include "Job.h"
 #include "ParserWords.h"
 #include "ResultWriter.h"
+#include "Status.h"
 #include "StepTeller.h"
 #include "Streams.h"
 
@@ -15,11 +16,11 @@
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 
-#include <QGuiApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -33,8 +34,9 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kNotWritten = 1;
+using Status::fail;
+using Status::kBadInput;
+using Status::kNotWritten;
 
 // Qt's own options for the window: each as it takes a value, in the next argument or after "=".
 struct QtOption {
@@ -111,11 +113,6 @@ Application makeApplication(int &argc, char **argv) {
     return application;
 }
 
-int fail(const QString &message, int status) {
-    Streams::complain(message);
-    return status;
-}
-
 QString textProblem(const RunProblem &problem, Command command) {
     switch (problem.kind) {
     case RunProblem::EmptyText:
@@ -187,7 +184,7 @@ public:
         ResultWriter writer(m_job.command, m_job.width, m_job.height, m_job.key, &m_output);
         if (const int status = pass(*source, &writer, &writer))
             return status;
-        return m_output.finish() ? 0 : fail(m_output.error(), kNotWritten);
+        return m_output.finish() ? Status::kDone : fail(m_output.error(), kNotWritten);
     }
 
 private:
@@ -197,10 +194,7 @@ private:
         QString message;
         switch (visitor ? m_reader.read(source, *visitor, m_checked) : m_reader.count(source)) {
         case BlockReader::Stop::InvalidByte:
-            message = QStringLiteral("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не "
-                                     "начинает правильную последовательность.")
-                          .arg(m_reader.invalidByte(), 2, 16, QLatin1Char('0'))
-                          .arg(m_reader.invalidOffset());
+            message = m_reader.invalidByteError();
             break;
         case BlockReader::Stop::ReadFailed: {
             const auto *file = qobject_cast<QFileDevice *>(&source);
@@ -215,12 +209,7 @@ private:
             message = textProblem(
                 RunCheck::text(m_job.command, m_reader.length(), m_reader.spaces()), m_job.command);
             if (message.isEmpty() && writer && !writer->finish())
-                message = QStringLiteral(
-                              "Результат нельзя записать в UTF-8: его кодовая единица %1 (от "
-                              "нуля) — половина суррогатной пары без второй половины. Шифр "
-                              "переставляет кодовые единицы UTF-16 и разделяет пары символов вне "
-                              "основной плоскости Юникода, например эмодзи.")
-                              .arg(writer->loneHalf());
+                message = writer->loneHalfError();
             break;
         }
         if (message.isEmpty())
