@@ -102,9 +102,9 @@ private slots:
     }
 
     // The help comes from the option table, each option's value named, the commands' words and
-    // which command an option is for.
+    // which command an option is for; its lines are wrapped to the options' column.
     void theHelpIsMadeFromTheTable() {
-        const QString help = requestOf({"--help"}).help;
+        const QString help = requestOf({"--help"}).help.simplified();
         for (const char *part : {"[параметры] команда [файл]", "--key <ключ>", "--width <W>",
                                  "--steps", "--pdf <файл>", "--png <папка>", "Только для encrypt.",
                                  "encrypt — зашифровать, decrypt — расшифровать."})
@@ -154,6 +154,24 @@ private slots:
         QTest::newRow("a seed below 0")
             << QByteArrayList{"encrypt", "--seed", "-1"} << 0 << 0
             << QStringLiteral("Зерно должно быть целым числом от 0 до 4294967295, а не «-1».");
+        QTest::newRow("a handout without a name")
+            << QByteArrayList{"encrypt", "--pdf", ""} << 0 << 0
+            << QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
+        QTest::newRow("pictures without a folder")
+            << QByteArrayList{"decrypt", "--png="} << 0 << 0
+            << QStringLiteral("Имя папки пусто: после --png нужна папка для картинок.");
+        QTest::newRow("every step, and pictures but no handout")
+            << QByteArrayList{"encrypt", "--all-steps", "--png", "pictures"} << 0 << 0
+            << QStringLiteral("Параметр --all-steps — о PDF: он действует только вместе с --pdf.");
+        QTest::newRow("a page limit without a handout")
+            << QByteArrayList{"decrypt", "--max-pages", "80"} << 0 << 0
+            << QStringLiteral("Параметр --max-pages — о PDF");
+        QTest::newRow("a page limit of 0")
+            << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages", "0"} << 0 << 0
+            << QStringLiteral("Число страниц должно быть целым числом не меньше 1, а не «0».");
+        QTest::newRow("a page limit in words")
+            << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages=сто"} << 0 << 0
+            << QStringLiteral("а не «сто».");
 #ifndef Q_OS_WIN
         QTest::newRow("a byte of the key that is not UTF-8")
             << QByteArrayList{"encrypt", "--key",
@@ -189,19 +207,24 @@ private slots:
 
     void aJobCarriesWhatWasAsked() {
         QString error;
-        const std::optional<Job> job =
-            Job::check(requestOf({"encrypt", "--seed", "4294967295", "--steps", "--pdf", "h.pdf",
-                                  "--png", "pictures", "text.txt"}),
-                       error);
+        const std::optional<Job> job = Job::check(
+            requestOf({"encrypt", "--seed", "4294967295", "--steps", "--pdf", "h.pdf",
+                       "--all-steps", "--max-pages", "80", "--png", "pictures", "text.txt"}),
+            error);
         QVERIFY2(job, qPrintable(error));
         QCOMPARE(job->command, Command::Encrypt);
         QCOMPARE(job->seed, std::optional<quint32>(4294967295u));
         QVERIFY(job->steps);
         QCOMPARE(job->pdf, QStringLiteral("h.pdf"));
+        QVERIFY(job->allSteps);
+        QCOMPARE(job->maxPages, std::optional<int>(80));
         QCOMPARE(job->png, QStringLiteral("pictures"));
         QCOMPARE(job->file, QStringLiteral("text.txt"));
-        const std::optional<Job> plain = Job::check(requestOf({"decrypt"}), error);
-        QVERIFY(plain && !plain->seed && !plain->steps && !plain->drawsPaper());
+        const std::optional<Job> plain =
+            Job::check(requestOf({"decrypt", "--pdf", "h.pdf"}), error);
+        QVERIFY(plain && !plain->seed && !plain->steps && !plain->allSteps && !plain->maxPages);
+        const std::optional<Job> bare = Job::check(requestOf({"decrypt"}), error);
+        QVERIFY(bare && !bare->drawsPaper());
     }
 
     void russianNounsAgreeWithTheirNumbers_data() {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -419,6 +420,9 @@ private slots:
             << QStringLiteral("После «--key» нет значения.");
         QTest::newRow("two files") << QStringList{encrypt, QStringLiteral("a"), QStringLiteral("b")}
                                    << QByteArray("x") << QStringLiteral("Лишний аргумент «b»");
+        QTest::newRow("a handout without a name")
+            << QStringList{encrypt, QStringLiteral("--pdf"), QString()} << QByteArray("x")
+            << QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
         QTest::newRow("an unknown option and no command")
             << QStringList{QStringLiteral("--bogus")} << QByteArray()
             << QStringLiteral("Неизвестный параметр «bogus».");
@@ -478,6 +482,79 @@ private slots:
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
         checkComplaint(outcome, message);
+    }
+
+    // A handout sums each block up in four tables unless every step is asked for. One past 50
+    // pages is refused before anything is written, with the pages it would take, until
+    // --max-pages lets it have them.
+    void aHandoutsPagesAreCountedBeforeItIsWritten() {
+        const QByteArray text =
+            QStringLiteral("съешь же ещё этих мягких французских булок да выпей чаю ")
+                .repeated(14)
+                .toUtf8();
+        const QString pdf = path(QStringLiteral("long.pdf"));
+        const QStringList encrypt{QStringLiteral("encrypt"),
+                                  QStringLiteral("--key"),
+                                  QStringLiteral("ключ"),
+                                  QStringLiteral("--seed"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("--pdf"),
+                                  pdf};
+        const QByteArray result =
+            script(Command::Encrypt, QString::fromUtf8(text), 4, 4, QStringLiteral("ключ"), 2)
+                .result()
+                .toUtf8();
+        const auto pagesOf = [](const QString &file) {
+            QFile handout(file);
+            return handout.open(QIODevice::ReadOnly) ? int(handout.readAll().count("/Type /Page\n"))
+                                                     : 0;
+        };
+
+        const Outcome summary = run(encrypt, text);
+        QCOMPARE(summary.status, 0);
+        QCOMPARE(summary.out, result);
+        const int summaryPages = pagesOf(pdf);
+        QVERIFY(QFile::remove(pdf));
+
+        const QStringList everyStep = encrypt + QStringList{QStringLiteral("--all-steps")};
+        const Outcome refused = run(everyStep, text);
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY(!QFile::exists(pdf));
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("^Раздаточный материал занял бы (\\d+) страниц[уы]?, "
+                                              "больше предела в 50: чтобы записать его, задайте "
+                                              "--max-pages \\1\\.\n$"))
+                .match(QString::fromUtf8(refused.err));
+        QVERIFY2(said.hasMatch(), refused.err.constData());
+        const int pages = said.captured(1).toInt();
+
+        const Outcome lifted = run(
+            everyStep + QStringList{QStringLiteral("--max-pages"), QString::number(pages)}, text);
+        QCOMPARE(lifted.status, 0);
+        QCOMPARE(lifted.out, result);
+        QCOMPARE(pagesOf(pdf), pages);
+        QVERIFY2(summaryPages > 0 && summaryPages < pages,
+                 qPrintable(QString::number(summaryPages)));
+    }
+
+    // Pictures that would mix with an earlier run's are refused with status 2, before the
+    // handout or anything else is written.
+    void aFolderWithStepPicturesIsRefused() {
+        const QString pictures = path(QStringLiteral("pictured"));
+        QVERIFY(QDir().mkpath(pictures));
+        writeFile(QDir(pictures).filePath(QStringLiteral("step-001.png")), "earlier");
+        const QString pdf = path(QStringLiteral("beside.pdf"));
+        const Outcome outcome = run({QStringLiteral("encrypt"), QStringLiteral("--png"), pictures,
+                                     QStringLiteral("--pdf"), pdf},
+                                    "шифр");
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, QStringLiteral("» уже есть картинки шагов: выберите другую папку "
+                                               "или удалите их."));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(pictures).entryList(QDir::Files),
+                 QStringList{QStringLiteral("step-001.png")});
     }
 
 #ifndef Q_OS_WIN

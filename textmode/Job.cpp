@@ -49,6 +49,39 @@ QString keyFlaw(const Arguments::Flaw &flaw) {
         .arg(flaw.offset);
 }
 
+// The handout's and the pictures' options into `job`; false, with the reason in `error`, when
+// they make no sense.
+bool paper(const Request &request, Job &job, QString &error) {
+    job.pdf = request.value("pdf");
+    job.png = request.value("png");
+    if (request.has("pdf") && job.pdf.isEmpty()) {
+        error = QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
+        return false;
+    }
+    if (request.has("png") && job.png.isEmpty()) {
+        error = QStringLiteral("Имя папки пусто: после --png нужна папка для картинок.");
+        return false;
+    }
+    for (const char *option : {"all-steps", "max-pages"}) {
+        if (request.has(option) && job.pdf.isEmpty()) {
+            error = QStringLiteral("Параметр --%1 — о PDF: он действует только вместе с --pdf.")
+                        .arg(QLatin1String(option));
+            return false;
+        }
+    }
+    job.allSteps = request.has("all-steps");
+    if (request.has("max-pages")) {
+        bool number = false;
+        job.maxPages = request.value("max-pages").toInt(&number);
+        if (!number || *job.maxPages < 1) {
+            error = QStringLiteral("Число страниц должно быть целым числом не меньше 1, а не «%1».")
+                        .arg(request.value("max-pages"));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<Job> Job::check(const Request &request, QString &error) {
@@ -100,8 +133,8 @@ std::optional<Job> Job::check(const Request &request, QString &error) {
         }
     }
     job.steps = request.has("steps");
-    job.pdf = request.value("pdf");
-    job.png = request.value("png");
+    if (!paper(request, job, error))
+        return std::nullopt;
     job.file = request.file;
     return job;
 }

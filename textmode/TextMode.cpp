@@ -5,6 +5,7 @@
 #include "Job.h"
 #include "ParserWords.h"
 #include "ResultWriter.h"
+#include "Russian.h"
 #include "Status.h"
 #include "StepTeller.h"
 #include "Streams.h"
@@ -170,9 +171,8 @@ public:
             }
         }
         if (m_job.drawsPaper()) {
-            error = drawPaper(whole.data());
-            if (!error.isEmpty())
-                return fail(error, kNotWritten);
+            if (const int status = drawPaper(whole.data()))
+                return status;
         }
         if (m_job.steps) {
             StepTeller teller(m_job.command, m_job.width, m_job.height, m_job.key,
@@ -220,18 +220,38 @@ private:
         return fail(message, kBadInput);
     }
 
-    QString drawPaper(const QByteArray &bytes) {
+    // Writes the handout and the pictures: 0, or the status of what kept them from being
+    // written, told on standard error. A handout past its pages and a folder with pictures in
+    // the way are refused before anything is written.
+    int drawPaper(const QByteArray &bytes) {
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         const QString text = decode(bytes);
         Padding padding(m_reader.seed());
         const auto script = std::make_shared<const Script>(m_job.command, text, m_job.width,
                                                            m_job.height, m_job.key, padding);
+        const Paper::Detail detail =
+            m_job.allSteps ? Paper::Detail::EveryStep : Paper::Detail::Summary;
+        if (!m_job.pdf.isEmpty()) {
+            const int limit = m_job.maxPages.value_or(Paper::kPageLimit);
+            if (const int pages = Paper::handoutPages(script, detail); pages > limit)
+                return fail(QStringLiteral("Раздаточный материал занял бы %1 %2, больше предела в "
+                                           "%3: чтобы записать его, задайте --max-pages %1.")
+                                .arg(pages)
+                                .arg(QString::fromUtf8(
+                                    Russian::agreeing(pages, "страницу", "страницы", "страниц")))
+                                .arg(limit),
+                            kBadInput);
+        }
+        if (!m_job.png.isEmpty()) {
+            if (const QString inTheWay = Paper::picturesInTheWay(m_job.png); !inTheWay.isEmpty())
+                return fail(inTheWay, kBadInput);
+        }
         QString error;
         if (!m_job.pdf.isEmpty())
-            error = Paper::writeHandout(script, Paper::Detail::Summary, m_job.pdf);
+            error = Paper::writeHandout(script, detail, m_job.pdf);
         if (error.isEmpty() && !m_job.png.isEmpty())
             error = Paper::writeStepPictures(script, m_job.png);
-        return error;
+        return error.isEmpty() ? Status::kDone : fail(error, kNotWritten);
     }
 
     const Job &m_job;
