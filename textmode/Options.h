@@ -4,7 +4,7 @@ class QCommandLineParser;
 class QString;
 
 // The commands of the text mode.
-enum class Verb { Encrypt, Decrypt };
+enum class Verb { Encrypt, Decrypt, FindKey };
 
 // The text mode's commands and options in one table, from which the command line is parsed and
 // its help is written. A new command is a line in kCommands and a branch where its verb is run;
@@ -35,6 +35,7 @@ struct OptionEntry {
 inline constexpr CommandEntry kCommands[] = {
     {"encrypt", Verb::Encrypt, "зашифровать"},
     {"decrypt", Verb::Decrypt, "расшифровать"},
+    {"findkey", Verb::FindKey, "найти ключ криптограммы и расшифровать её"},
 };
 
 inline constexpr OptionEntry kOptions[] = {
@@ -63,6 +64,16 @@ inline constexpr OptionEntry kOptions[] = {
      "(строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не "
      "годится.",
      kCipherVerbs, true},
+    {"text-lang", "язык",
+     "Язык текста криптограммы, ru или en. Без него каждый кандидат читается на обоих языках.",
+     verbs(Verb::FindKey)},
+    {"length", "N",
+     "Искать ключ только этой длины, от 1 до 10; таблицы без ключа тогда не пробуются.",
+     verbs(Verb::FindKey)},
+    {"top", "K",
+     "Вместо расшифровки перечислить K лучших кандидатов, от 1 до 100, по строке на каждого: "
+     "оценка, ширина, высота, язык и ключ через табуляцию.",
+     verbs(Verb::FindKey)},
 };
 
 // The command of that name, or nullptr.

@@ -2,6 +2,7 @@
 
 #include "Arguments.h"
 #include "Blocks.h"
+#include "FindKey.h"
 #include "Job.h"
 #include "ParserWords.h"
 #include "ResultWriter.h"
@@ -234,12 +235,11 @@ private:
         if (!m_job.pdf.isEmpty()) {
             const int limit = m_job.maxPages.value_or(Paper::kPageLimit);
             if (const int pages = Paper::handoutPages(script, detail); pages > limit)
-                return fail(QStringLiteral("Раздаточный материал занял бы %1 %2, больше предела в "
-                                           "%3: чтобы записать его, задайте --max-pages %1.")
-                                .arg(pages)
-                                .arg(QString::fromUtf8(
-                                    Russian::agreeing(pages, "страницу", "страницы", "страниц")))
-                                .arg(limit),
+                return fail(QStringLiteral("Раздаточный материал занял бы %1, больше предела в %2: "
+                                           "чтобы записать его, задайте --max-pages %3.")
+                                .arg(Russian::counted(pages, "страницу", "страницы", "страниц"))
+                                .arg(limit)
+                                .arg(pages),
                             kBadInput);
         }
         if (!m_job.png.isEmpty()) {
@@ -282,6 +282,8 @@ int work(const Request &request, const Streams::Closed &closed) {
         const std::unique_ptr<QFile> file = Streams::open(job->file, closed, error);
         if (!file)
             return fail(error, kBadInput);
+        if (job->verb == Verb::FindKey)
+            return FindKey::run(*job, *file, output);
         return Run(*job, output).exec(*file);
     }
     }
