@@ -1,10 +1,10 @@
 #include "FindKey.h"
 
 #include "Blocks.h"
+#include "ExitStatus.h"
 #include "Job.h"
 #include "ResultWriter.h"
 #include "Russian.h"
-#include "Status.h"
 #include "Streams.h"
 
 #include <QBuffer>
@@ -16,8 +16,8 @@
 
 namespace {
 
-using Status::fail;
-using Status::kBadInput;
+using ExitStatus::fail;
+using ExitStatus::kBadInput;
 
 // The longest cryptogram searched, in bytes: a search of a second or so, its candidates' texts
 // held in a few hundred MiB at most.
@@ -129,15 +129,15 @@ int run(const Job &job, QFile &file, Streams::Output &output) {
         decryption(buffer, best, &output);
     }
     if (!output.finish())
-        return fail(output.error(), Status::kNotWritten);
+        return fail(output.error(), ExitStatus::kNotWritten);
 
     if (job.top == 0 && best.key.isEmpty())
         Streams::complain(QStringLiteral("Ключа нет: таблица %1 × %2 (ширина × высота).")
                               .arg(best.width)
                               .arg(best.height));
     if (result.verdict == KeyFinder::Verdict::NoneStandsOut)
-        return fail(noneStandsOut(cryptogram), Status::kNoneStandsOut);
-    return Status::kDone;
+        return fail(noneStandsOut(cryptogram), ExitStatus::kNoneStandsOut);
+    return ExitStatus::kDone;
 }
 
 } // namespace FindKey

@@ -20,7 +20,7 @@ struct Job {
     std::optional<quint32> seed; // the padding letters' seed; the clock's when absent
     bool steps = false;          // every step's sentence goes before the result
     QString pdf;                 // a handout to write
-    bool allSteps = false;       // the handout shows every step, not each block's four tables
+    bool allSteps = false;       // the handout shows every step, not each block's tables
     std::optional<int> maxPages; // the handout's most pages; the paper's own limit when absent
     QString png;                 // a folder for the pictures of the steps
     QString file;                // the text; standard input when empty or "-"

@@ -2,12 +2,12 @@
 
 #include "Arguments.h"
 #include "Blocks.h"
+#include "ExitStatus.h"
 #include "FindKey.h"
 #include "Job.h"
 #include "ParserWords.h"
 #include "ResultWriter.h"
 #include "Russian.h"
-#include "Status.h"
 #include "StepTeller.h"
 #include "Streams.h"
 
@@ -36,9 +36,9 @@
 
 namespace {
 
-using Status::fail;
-using Status::kBadInput;
-using Status::kNotWritten;
+using ExitStatus::fail;
+using ExitStatus::kBadInput;
+using ExitStatus::kNotWritten;
 
 // Qt's own options for the window: each as it takes a value, in the next argument or after "=".
 struct QtOption {
@@ -185,7 +185,7 @@ public:
         ResultWriter writer(m_job.command, m_job.width, m_job.height, m_job.key, &m_output);
         if (const int status = pass(*source, &writer, &writer))
             return status;
-        return m_output.finish() ? Status::kDone : fail(m_output.error(), kNotWritten);
+        return m_output.finish() ? ExitStatus::kDone : fail(m_output.error(), kNotWritten);
     }
 
 private:
@@ -251,7 +251,7 @@ private:
             error = Paper::writeHandout(script, detail, m_job.pdf);
         if (error.isEmpty() && !m_job.png.isEmpty())
             error = Paper::writeStepPictures(script, m_job.png);
-        return error.isEmpty() ? Status::kDone : fail(error, kNotWritten);
+        return error.isEmpty() ? ExitStatus::kDone : fail(error, kNotWritten);
     }
 
     const Job &m_job;

@@ -15,7 +15,7 @@ bool wanted(int argc, char **argv);
 // text mode, which needs none.
 bool noDisplay(int argc, char **argv);
 
-// Runs the text mode; gives its status (see Status): 0, 1 when the result, a handout or the
+// Runs the text mode; gives its status (see ExitStatus): 0, 1 when the result, a handout or the
 // pictures cannot be written, 2 when the request or its text cannot be worked on, 3 when findkey
 // finds no key that stands out.
 int run(int argc, char **argv);

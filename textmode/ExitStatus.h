@@ -3,7 +3,7 @@
 #include "Streams.h"
 
 // How the text mode ends: its exit statuses, and a failure told on standard error.
-namespace Status {
+namespace ExitStatus {
 
 constexpr int kDone = 0;
 constexpr int kNotWritten = 1;    // the result, a handout or the pictures cannot be written
@@ -16,4 +16,4 @@ inline int fail(const QString &message, int status) {
     return status;
 }
 
-} // namespace Status
+} // namespace ExitStatus
