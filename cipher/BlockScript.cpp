@@ -132,6 +132,20 @@ QVector<int> tableColumns(int width, int height, bool keyed) {
     return columns;
 }
 
+QVector<Step> blockSteps(Command command, int block, const QString &text, int textLength, int width,
+                         int height, const QString &key) {
+    BlockInput input;
+    input.block = block;
+    input.text = text;
+    input.textLength = textLength;
+    input.width = width;
+    input.height = height;
+    input.key = key;
+    input.gridColumns = gridSide(width, !key.isEmpty());
+    input.gridRows = gridSide(height, !key.isEmpty());
+    return command == Command::Encrypt ? Encrypt_Block(input) : Decrypt_Block(input);
+}
+
 QVector<Step> Encrypt_Block(const BlockInput &input) {
     Recorder table(input);
     const QString &key = input.key;

@@ -16,6 +16,18 @@ struct BlockInput {
     int gridRows = 1;
 };
 
+// A side of the grid a run is shown on, for a side of its table: one line more with a key, for
+// the key's cells.
+constexpr int gridSide(int tableSide, bool keyed) {
+    return keyed ? tableSide + 1 : tableSide;
+}
+
+// The steps of block `block` of a run of `command` on a table `width` × `height` with `key`, the
+// block holding `text`: its first `textLength` characters are the text's, the rest filler
+// letters. A run that does not hold its text whole tells a block's steps by it.
+QVector<Step> blockSteps(Command command, int block, const QString &text, int textLength, int width,
+                         int height, const QString &key);
+
 // The columns a block's table takes, which a block's start and end, and a stop, empty: columns
 // 0..width, and with a key the column after them and column `height`, where a table higher than
 // wide has the mirrored key cells of a decryption.

@@ -22,11 +22,12 @@ QVector<int> Script::tableColumns() const {
     return ::tableColumns(m_width, m_height, keyed());
 }
 
-Script Script::outline(Command command, int width, int height, const QString &key, int blockCount) {
-    Padding unused(0);
-    Script script(command, QString(), width, height, key, unused);
-    script.m_blocks = blockCount;
-    return script;
+int Script::gridColumns() const {
+    return gridSide(m_width, keyed());
+}
+
+int Script::gridRows() const {
+    return gridSide(m_height, keyed());
 }
 
 QString Script::blockText(int block) const {
@@ -36,20 +37,8 @@ QString Script::blockText(int block) const {
 
 QVector<Step> Script::steps(int block) const {
     const QString text = blockText(block);
-    return steps(block, text, int(text.size() - (block == m_blocks - 1 ? m_padding.size() : 0)));
-}
-
-QVector<Step> Script::steps(int block, const QString &text, int textLength) const {
-    BlockInput input;
-    input.block = block;
-    input.text = text;
-    input.textLength = textLength;
-    input.width = m_width;
-    input.height = m_height;
-    input.key = m_key;
-    input.gridColumns = gridColumns();
-    input.gridRows = gridRows();
-    return m_command == Command::Encrypt ? Encrypt_Block(input) : Decrypt_Block(input);
+    const int textLength = int(text.size() - (block == m_blocks - 1 ? m_padding.size() : 0));
+    return blockSteps(m_command, block, text, textLength, m_width, m_height, m_key);
 }
 
 QString Script::result() const {

@@ -18,12 +18,6 @@ public:
     Script(Command command, const QString &text, int width, int height, const QString &key,
            Padding &padding);
 
-    // A run's outline with no text: its command, table, key and number of blocks. The narration
-    // tells the steps of a run by it when the text is not held whole, as the text mode does with
-    // a long one; its blocks read as empty.
-    static Script outline(Command command, int width, int height, const QString &key,
-                          int blockCount);
-
     Command command() const { return m_command; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -32,8 +26,8 @@ public:
     QString text() const { return m_text; }
     bool keyed() const { return !m_key.isEmpty(); }
     // The grid's column and row counts during the run: one more each with a key.
-    int gridColumns() const { return keyed() ? m_width + 1 : m_width; }
-    int gridRows() const { return keyed() ? m_height + 1 : m_height; }
+    int gridColumns() const;
+    int gridRows() const;
 
     // The columns a block's table takes (see tableColumns()).
     QVector<int> tableColumns() const;
@@ -42,9 +36,6 @@ public:
     // The characters of a block as they go into the table, filler letters included.
     QString blockText(int block) const;
     QVector<Step> steps(int block) const;
-    // The steps of block `block` holding `text`: its first `textLength` characters are the
-    // text's, the rest filler letters. An outline tells a block's steps by it.
-    QVector<Step> steps(int block, const QString &text, int textLength) const;
 
     // Everything the run reads out, in order.
     QString result() const;

@@ -33,14 +33,20 @@ QStringList stepPictures(const QString &folder) {
     return QDir(folder).entryList({QStringLiteral("step-*.png")}, QDir::Files);
 }
 
+QString picturesInTheWay(const QString &folder) {
+    if (stepPictures(folder).isEmpty())
+        return QString();
+    return tr("В папке «%1» уже есть картинки шагов: выберите другую папку или удалите их.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
                           const Job &job) {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
         return cannotWrite(folder, tr("папку не создать"));
-    if (!stepPictures(folder).isEmpty())
-        return tr("В папке «%1» уже есть картинки шагов: выберите другую папку или удалите их.")
-            .arg(QDir::toNativeSeparators(folder));
+    if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
+        return inTheWay;
     const qint64 steps = stepCount(*script);
     const int digits = std::max(3, int(QString::number(steps).size()));
     const auto numbered = [&](qint64 number) {

@@ -13,6 +13,10 @@ namespace Paper {
 // The step pictures of an earlier run in `folder`: step-*.png.
 QStringList stepPictures(const QString &folder);
 
+// Why a run's pictures may not go into `folder`: it holds step pictures already, which they
+// would mix with. Nothing when it holds none.
+QString picturesInTheWay(const QString &folder);
+
 // Writes one PNG picture of the grid for each view of the run into `folder`, made if missing,
 // in the window's look at twice its scale, so that it stays sharp on a projector. Each file is
 // named by the steps it shows, as the text mode's listing numbers them: step-007.png, or

@@ -35,7 +35,7 @@ private slots:
     void parses_data() {
         QTest::addColumn<QByteArrayList>("arguments");
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<Verb>("verb");
         QTest::addColumn<OptionValues>("options");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("error");
@@ -43,51 +43,65 @@ private slots:
         const int help = int(Request::Kind::Help);
         const int version = int(Request::Kind::Version);
         const int invalid = int(Request::Kind::Invalid);
-        QTest::newRow("a command alone")
-            << QByteArrayList{"encrypt"} << run << true << OptionValues() << QString() << QString();
+        QTest::newRow("a command alone") << QByteArrayList{"encrypt"} << run << Verb::Encrypt
+                                         << OptionValues() << QString() << QString();
         QTest::newRow("values in both forms, a switch and a file")
             << QByteArrayList{"decrypt", "--key=ab", "--width", "3", "--steps", "text.txt"} << run
-            << false << OptionValues{{"key", "ab"}, {"width", "3"}, {"steps", QString()}}
+            << Verb::Decrypt << OptionValues{{"key", "ab"}, {"width", "3"}, {"steps", QString()}}
             << QStringLiteral("text.txt") << QString();
         QTest::newRow("options before the command, standard input named")
-            << QByteArrayList{"--seed", "5", "encrypt", "-"} << run << true
+            << QByteArrayList{"--seed", "5", "encrypt", "-"} << run << Verb::Encrypt
             << OptionValues{{"seed", "5"}} << QStringLiteral("-") << QString();
         QTest::newRow("the last of an option given twice")
-            << QByteArrayList{"encrypt", "--pdf", "a.pdf", "--pdf=b.pdf"} << run << true
+            << QByteArrayList{"encrypt", "--pdf", "a.pdf", "--pdf=b.pdf"} << run << Verb::Encrypt
             << OptionValues{{"pdf", "b.pdf"}} << QString() << QString();
         QTest::newRow("a file that looks like an option, after --")
-            << QByteArrayList{"encrypt", "--", "--key"} << run << true << OptionValues()
+            << QByteArrayList{"encrypt", "--", "--key"} << run << Verb::Encrypt << OptionValues()
             << QStringLiteral("--key") << QString();
         for (const char *ask : {"--help", "-h", "--help-all"})
-            QTest::newRow(ask) << QByteArrayList{ask} << help << true << OptionValues() << QString()
-                               << QString();
+            QTest::newRow(ask) << QByteArrayList{ask} << help << Verb::Encrypt << OptionValues()
+                               << QString() << QString();
         for (const char *ask : {"--version", "-v"})
-            QTest::newRow(ask) << QByteArrayList{ask} << version << true << OptionValues()
+            QTest::newRow(ask) << QByteArrayList{ask} << version << Verb::Encrypt << OptionValues()
                                << QString() << QString();
         QTest::newRow("an option of the other command")
-            << QByteArrayList{"decrypt", "--seed", "5"} << invalid << false << OptionValues()
-            << QString()
+            << QByteArrayList{"decrypt", "--seed", "5"} << invalid << Verb::Decrypt
+            << OptionValues() << QString()
             << QStringLiteral("Параметр --seed не годится для decrypt: он только для encrypt.");
+        QTest::newRow("findkey and its options")
+            << QByteArrayList{"findkey", "--text-lang", "ru", "--length=4", "--top", "3", "c.txt"}
+            << run << Verb::FindKey
+            << OptionValues{{"text-lang", "ru"}, {"length", "4"}, {"top", "3"}}
+            << QStringLiteral("c.txt") << QString();
+        QTest::newRow("an option of the cipher for findkey")
+            << QByteArrayList{"findkey", "--key", "ab"} << invalid << Verb::FindKey
+            << OptionValues() << QString()
+            << QStringLiteral("Параметр --key не годится для findkey: он только для encrypt или "
+                              "decrypt.");
+        QTest::newRow("an option of findkey for the cipher")
+            << QByteArrayList{"encrypt", "--top", "3"} << invalid << Verb::Encrypt << OptionValues()
+            << QString()
+            << QStringLiteral("Параметр --top не годится для encrypt: он только для findkey.");
         QTest::newRow("no command")
-            << QByteArrayList{"--key", "ab"} << invalid << true << OptionValues() << QString()
-            << QStringLiteral("Не задана команда: encrypt или decrypt.");
+            << QByteArrayList{"--key", "ab"} << invalid << Verb::Encrypt << OptionValues()
+            << QString() << QStringLiteral("Не задана команда: encrypt, decrypt или findkey.");
         QTest::newRow("an unknown command")
-            << QByteArrayList{"code"} << invalid << true << OptionValues() << QString()
-            << QStringLiteral("Неизвестная команда «code»: нужна encrypt или decrypt.");
+            << QByteArrayList{"code"} << invalid << Verb::Encrypt << OptionValues() << QString()
+            << QStringLiteral("Неизвестная команда «code»: нужна encrypt, decrypt или findkey.");
         QTest::newRow("an unknown option, no command")
-            << QByteArrayList{"--bogus"} << invalid << true << OptionValues() << QString()
+            << QByteArrayList{"--bogus"} << invalid << Verb::Encrypt << OptionValues() << QString()
             << QStringLiteral("Неизвестный параметр «bogus».");
         QTest::newRow("an option without its value")
-            << QByteArrayList{"encrypt", "--key"} << invalid << true << OptionValues() << QString()
-            << QStringLiteral("После «--key» нет значения.");
+            << QByteArrayList{"encrypt", "--key"} << invalid << Verb::Encrypt << OptionValues()
+            << QString() << QStringLiteral("После «--key» нет значения.");
         QTest::newRow("two files")
-            << QByteArrayList{"encrypt", "a", "b"} << invalid << true << OptionValues() << QString()
-            << QStringLiteral("Лишний аргумент «b»: текст берётся из одного файла.");
+            << QByteArrayList{"encrypt", "a", "b"} << invalid << Verb::Encrypt << OptionValues()
+            << QString() << QStringLiteral("Лишний аргумент «b»: текст берётся из одного файла.");
     }
     void parses() {
         QFETCH(QByteArrayList, arguments);
         QFETCH(int, kind);
-        QFETCH(bool, encrypt);
+        QFETCH(Verb, verb);
         QFETCH(OptionValues, options);
         QFETCH(QString, file);
         QFETCH(QString, error);
@@ -96,18 +110,20 @@ private slots:
         QCOMPARE(int(request.kind), kind);
         if (request.kind != Request::Kind::Run)
             return;
-        QCOMPARE(request.verb, encrypt ? Verb::Encrypt : Verb::Decrypt);
+        QCOMPARE(request.verb, verb);
         QCOMPARE(request.options, options);
         QCOMPARE(request.file, file);
     }
 
     // The help comes from the option table, each option's value named, the commands' words and
-    // which command an option is for.
+    // which command an option is for; its lines are wrapped to the options' column.
     void theHelpIsMadeFromTheTable() {
-        const QString help = requestOf({"--help"}).help;
-        for (const char *part : {"[параметры] команда [файл]", "--key <ключ>", "--width <W>",
-                                 "--steps", "--pdf <файл>", "--png <папка>", "Только для encrypt.",
-                                 "encrypt — зашифровать, decrypt — расшифровать."})
+        const QString help = requestOf({"--help"}).help.simplified();
+        for (const char *part :
+             {"[параметры] команда [файл]", "--key <ключ>", "--width <W>", "--steps",
+              "--pdf <файл>", "--png <папка>", "--text-lang <язык>", "Только для encrypt.",
+              "Только для findkey.",
+              "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ"})
             QVERIFY2(help.contains(QString::fromUtf8(part)), part);
     }
 
@@ -154,6 +170,35 @@ private slots:
         QTest::newRow("a seed below 0")
             << QByteArrayList{"encrypt", "--seed", "-1"} << 0 << 0
             << QStringLiteral("Зерно должно быть целым числом от 0 до 4294967295, а не «-1».");
+        QTest::newRow("a handout without a name")
+            << QByteArrayList{"encrypt", "--pdf", ""} << 0 << 0
+            << QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
+        QTest::newRow("pictures without a folder")
+            << QByteArrayList{"decrypt", "--png="} << 0 << 0
+            << QStringLiteral("Имя папки пусто: после --png нужна папка для картинок.");
+        QTest::newRow("every step, and pictures but no handout")
+            << QByteArrayList{"encrypt", "--all-steps", "--png", "pictures"} << 0 << 0
+            << QStringLiteral("Параметр --all-steps — о PDF: он действует только вместе с --pdf.");
+        QTest::newRow("a page limit without a handout")
+            << QByteArrayList{"decrypt", "--max-pages", "80"} << 0 << 0
+            << QStringLiteral("Параметр --max-pages — о PDF");
+        QTest::newRow("a page limit of 0")
+            << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages", "0"} << 0 << 0
+            << QStringLiteral("Число страниц должно быть целым числом не меньше 1, а не «0».");
+        QTest::newRow("a page limit in words")
+            << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages=сто"} << 0 << 0
+            << QStringLiteral("а не «сто».");
+        QTest::newRow("a language without letter statistics")
+            << QByteArrayList{"findkey", "--text-lang", "de"} << 0 << 0
+            << QStringLiteral("Язык текста задаётся как ru или en, а не «de».");
+        QTest::newRow("a key length of 11")
+            << QByteArrayList{"findkey", "--length", "11"} << 0 << 0
+            << QStringLiteral("Длина ключа должна быть целым числом от 1 до 10, а не «11».");
+        QTest::newRow("no candidates to list")
+            << QByteArrayList{"findkey", "--top", "0"} << 0 << 0
+            << QStringLiteral("Число кандидатов должно быть целым числом от 1 до 100, а не «0».");
+        QTest::newRow("more candidates than a search gives")
+            << QByteArrayList{"findkey", "--top=101"} << 0 << 0 << QStringLiteral("а не «101».");
 #ifndef Q_OS_WIN
         QTest::newRow("a byte of the key that is not UTF-8")
             << QByteArrayList{"encrypt", "--key",
@@ -189,19 +234,39 @@ private slots:
 
     void aJobCarriesWhatWasAsked() {
         QString error;
-        const std::optional<Job> job =
-            Job::check(requestOf({"encrypt", "--seed", "4294967295", "--steps", "--pdf", "h.pdf",
-                                  "--png", "pictures", "text.txt"}),
-                       error);
+        const std::optional<Job> job = Job::check(
+            requestOf({"encrypt", "--seed", "4294967295", "--steps", "--pdf", "h.pdf",
+                       "--all-steps", "--max-pages", "80", "--png", "pictures", "text.txt"}),
+            error);
         QVERIFY2(job, qPrintable(error));
         QCOMPARE(job->command, Command::Encrypt);
         QCOMPARE(job->seed, std::optional<quint32>(4294967295u));
         QVERIFY(job->steps);
         QCOMPARE(job->pdf, QStringLiteral("h.pdf"));
+        QVERIFY(job->allSteps);
+        QCOMPARE(job->maxPages, std::optional<int>(80));
         QCOMPARE(job->png, QStringLiteral("pictures"));
         QCOMPARE(job->file, QStringLiteral("text.txt"));
-        const std::optional<Job> plain = Job::check(requestOf({"decrypt"}), error);
-        QVERIFY(plain && !plain->seed && !plain->steps && !plain->drawsPaper());
+        const std::optional<Job> plain =
+            Job::check(requestOf({"decrypt", "--pdf", "h.pdf"}), error);
+        QVERIFY(plain && !plain->seed && !plain->steps && !plain->allSteps && !plain->maxPages);
+        const std::optional<Job> bare = Job::check(requestOf({"decrypt"}), error);
+        QVERIFY(bare && !bare->drawsPaper());
+
+        const std::optional<Job> search = Job::check(
+            requestOf({"findkey", "--text-lang", "en", "--length", "10", "--top", "100"}), error);
+        QVERIFY2(search, qPrintable(error));
+        QCOMPARE(search->verb, Verb::FindKey);
+        QCOMPARE(search->command, Command::Decrypt);
+        QCOMPARE(search->language, KeyFinder::LanguageChoice::English);
+        QCOMPARE(search->keyLength, 10);
+        QCOMPARE(search->top, 100);
+        const std::optional<Job> russian =
+            Job::check(requestOf({"findkey", "--text-lang=ru"}), error);
+        QVERIFY(russian && russian->language == KeyFinder::LanguageChoice::Russian);
+        const std::optional<Job> every = Job::check(requestOf({"findkey"}), error);
+        QVERIFY(every && every->language == KeyFinder::LanguageChoice::Either &&
+                every->keyLength == 0 && every->top == 0);
     }
 
     void russianNounsAgreeWithTheirNumbers_data() {

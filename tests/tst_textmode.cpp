@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,13 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// A text for the key finder of some blocks, a line break among them; none of the texts its
+// statistics were made from.
+const QString kPlain = QStringLiteral(
+    "Шифр перестановки меняет местами знаки текста, не меняя их самих.\nЕсли ключ потерян, его "
+    "ищут по тому, насколько расшифровка похожа на обычную русскую речь: частые сочетания букв "
+    "встречаются в ней чаще редких.");
 
 // The index of the first code unit of `text` that is half of a surrogate pair alone, or -1.
 qsizetype firstLoneHalf(const QString &text) {
@@ -407,10 +415,10 @@ private slots:
             << QStringLiteral("Результат нельзя записать в UTF-8: его кодовая единица 1 (от нуля)");
         QTest::newRow("an unknown command")
             << QStringList{QStringLiteral("code")} << QByteArray("x")
-            << QStringLiteral("Неизвестная команда «code»: нужна encrypt или decrypt.");
+            << QStringLiteral("Неизвестная команда «code»: нужна encrypt, decrypt или findkey.");
         QTest::newRow("no command")
             << QStringList{QStringLiteral("--key"), QStringLiteral("ab")} << QByteArray("x")
-            << QStringLiteral("Не задана команда: encrypt или decrypt.");
+            << QStringLiteral("Не задана команда: encrypt, decrypt или findkey.");
         QTest::newRow("an unknown option")
             << QStringList{encrypt, QStringLiteral("--colour")} << QByteArray("x")
             << QStringLiteral("Неизвестный параметр «colour».");
@@ -419,6 +427,36 @@ private slots:
             << QStringLiteral("После «--key» нет значения.");
         QTest::newRow("two files") << QStringList{encrypt, QStringLiteral("a"), QStringLiteral("b")}
                                    << QByteArray("x") << QStringLiteral("Лишний аргумент «b»");
+        QTest::newRow("a handout without a name")
+            << QStringList{encrypt, QStringLiteral("--pdf"), QString()} << QByteArray("x")
+            << QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
+        const QString findkey = QStringLiteral("findkey");
+        QTest::newRow("findkey: an empty cryptogram")
+            << QStringList{findkey} << QByteArray()
+            << QStringLiteral("Криптограмма пуста: искать ключ не в чем.");
+        QTest::newRow("findkey: a cryptogram not in UTF-8")
+            << QStringList{findkey, QStringLiteral("--top=2")} << QByteArray("шифр\xd1")
+            << QStringLiteral("Текст не в UTF-8: байт 0xd1 на смещении 8 (от нуля)");
+        QTest::newRow("findkey: a key length that no block fits")
+            << QStringList{findkey, QStringLiteral("--length"), QStringLiteral("3")}
+            << QByteArray("абвгдежзий")
+            << QStringLiteral("Ключ длины 3 не подходит: в криптограмме 10 знаков, а это не целое "
+                              "число блоков 3 × 3.");
+        QTest::newRow("findkey: a key length of 0")
+            << QStringList{findkey, QStringLiteral("--length=0")} << QByteArray("x")
+            << QStringLiteral("Длина ключа должна быть целым числом от 1 до 10, а не «0».");
+        QTest::newRow("findkey: candidates in words")
+            << QStringList{findkey, QStringLiteral("--top"), QStringLiteral("три")}
+            << QByteArray("x")
+            << QStringLiteral("Число кандидатов должно быть целым числом от 1 до 100, а не «три».");
+        QTest::newRow("findkey: an option of the cipher")
+            << QStringList{findkey, QStringLiteral("--width"), QStringLiteral("4")}
+            << QByteArray("x")
+            << QStringLiteral("Параметр --width не годится для findkey: он только для encrypt "
+                              "или decrypt.");
+        QTest::newRow("findkey: a cryptogram past 4 MiB")
+            << QStringList{findkey} << QByteArray(4 * 1024 * 1024 + 1, 'a')
+            << QStringLiteral("Криптограмма больше 4 МиБ");
         QTest::newRow("an unknown option and no command")
             << QStringList{QStringLiteral("--bogus")} << QByteArray()
             << QStringLiteral("Неизвестный параметр «bogus».");
@@ -478,6 +516,169 @@ private slots:
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
         checkComplaint(outcome, message);
+    }
+
+    // The key of a cryptogram of a few blocks is found without it: the first line is a key
+    // that decrypt takes, the rest what decrypt gives with it, byte for byte; a table without a
+    // key is an empty line, its sides told on standard error.
+    void findkeyFindsTheKey_data() {
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<bool>("piped");
+        QTest::newRow("a key of 4, from a file")
+            << QStringList{QStringLiteral("--key"), QStringLiteral("ключ")} << false;
+        QTest::newRow("a key of 7, piped")
+            << QStringList{QStringLiteral("--key"), QStringLiteral("ключица")} << true;
+        QTest::newRow("a table of 5 × 3 without a key")
+            << QStringList{QStringLiteral("--width=5"), QStringLiteral("--height=3")} << false;
+    }
+    void findkeyFindsTheKey() {
+        QFETCH(QStringList, table);
+        QFETCH(bool, piped);
+        const QString cryptogram = path(QStringLiteral("cryptogram.txt"));
+        writeFile(path(QStringLiteral("plain.txt")), kPlain.toUtf8());
+        const Outcome encrypted =
+            run(QStringList{QStringLiteral("encrypt"), QStringLiteral("--seed"),
+                            QStringLiteral("1"), path(QStringLiteral("plain.txt"))} +
+                table);
+        QCOMPARE(encrypted.status, 0);
+        writeFile(cryptogram, encrypted.out);
+        const QByteArray decryption =
+            run(QStringList{QStringLiteral("decrypt"), cryptogram} + table).out;
+        QVERIFY(decryption.startsWith(QString(kPlain).remove(QLatin1Char(' ')).toUtf8()));
+
+        const Outcome found = run(piped ? QStringList{QStringLiteral("findkey")}
+                                        : QStringList{QStringLiteral("findkey"), cryptogram},
+                                  piped ? encrypted.out : QByteArray());
+        QCOMPARE(found.status, 0);
+        const qsizetype lineEnd = found.out.indexOf('\n');
+        const QString key = QString::fromUtf8(found.out.left(lineEnd));
+        QCOMPARE(found.out.mid(lineEnd + 1), decryption);
+        if (table.first() == QLatin1String("--key")) {
+            QCOMPARE(found.err, QByteArray());
+            QCOMPARE(run({QStringLiteral("decrypt"), QStringLiteral("--key"), key, cryptogram}).out,
+                     decryption);
+        } else {
+            QCOMPARE(key, QString());
+            QCOMPARE(QString::fromUtf8(found.err),
+                     QStringLiteral("Ключа нет: таблица 5 × 3 (ширина × высота).\n"));
+        }
+    }
+
+    // --top lists the best candidates instead of the decryption, a line each: score, width,
+    // height, language and key (none for a table), separated by tabs; the first is the best.
+    void findkeyListsTheTopCandidates() {
+        const Outcome encrypted =
+            run({QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("ключица"),
+                 QStringLiteral("--seed"), QStringLiteral("1")},
+                kPlain.toUtf8());
+        const Outcome best = run({QStringLiteral("findkey")}, encrypted.out);
+        const Outcome listed = run({QStringLiteral("findkey"), QStringLiteral("--top"),
+                                    QStringLiteral("3"), QStringLiteral("--text-lang=ru")},
+                                   encrypted.out);
+        QCOMPARE(listed.status, 0);
+        QCOMPARE(listed.err, QByteArray());
+        const QStringList lines = QString::fromUtf8(listed.out).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.last(), QString());
+        const QRegularExpression format(
+            QStringLiteral("^(-?\\d+\\.\\d{3})\t(\\d+)\t(\\d+)\t(ru|en)\t(\\d*)$"));
+        for (const QString &line : lines.mid(0, 3)) {
+            const QRegularExpressionMatch fields = format.match(line);
+            QVERIFY2(fields.hasMatch(), qPrintable(line));
+            QCOMPARE(fields.captured(4), QStringLiteral("ru"));
+            const QString key = fields.captured(5);
+            QVERIFY(key.isEmpty() || (key.size() == fields.captured(2).toInt() &&
+                                      fields.captured(2) == fields.captured(3)));
+        }
+        QCOMPARE(lines.first().section(QLatin1Char('\t'), 4),
+                 QString::fromUtf8(best.out.left(best.out.indexOf('\n'))));
+    }
+
+    // Random letters read as no text: status 3 and a line that says so, the best candidate still
+    // written.
+    void findkeySaysWhenNoCandidateStandsOut() {
+        QRandomGenerator random(5);
+        QString letters;
+        for (int i = 0; i < 200; ++i)
+            letters += QChar(u'а' + random.bounded(32));
+        const Outcome outcome = run({QStringLiteral("findkey")}, letters.toUtf8());
+        QCOMPARE(outcome.status, 3);
+        const qsizetype lineEnd = outcome.out.indexOf('\n');
+        QCOMPARE(outcome.out.size() - lineEnd - 1, letters.toUtf8().size());
+        checkComplaint(outcome, QStringLiteral("Ни один кандидат не выделяется"));
+    }
+
+    // A handout sums each block up in four tables unless every step is asked for. One past 50
+    // pages is refused before anything is written, with the pages it would take, until
+    // --max-pages lets it have them.
+    void aHandoutsPagesAreCountedBeforeItIsWritten() {
+        const QByteArray text =
+            QStringLiteral("съешь же ещё этих мягких французских булок да выпей чаю ")
+                .repeated(14)
+                .toUtf8();
+        const QString pdf = path(QStringLiteral("long.pdf"));
+        const QStringList encrypt{QStringLiteral("encrypt"),
+                                  QStringLiteral("--key"),
+                                  QStringLiteral("ключ"),
+                                  QStringLiteral("--seed"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("--pdf"),
+                                  pdf};
+        const QByteArray result =
+            script(Command::Encrypt, QString::fromUtf8(text), 4, 4, QStringLiteral("ключ"), 2)
+                .result()
+                .toUtf8();
+        const auto pagesOf = [](const QString &file) {
+            QFile handout(file);
+            return handout.open(QIODevice::ReadOnly) ? int(handout.readAll().count("/Type /Page\n"))
+                                                     : 0;
+        };
+
+        const Outcome summary = run(encrypt, text);
+        QCOMPARE(summary.status, 0);
+        QCOMPARE(summary.out, result);
+        const int summaryPages = pagesOf(pdf);
+        QVERIFY(QFile::remove(pdf));
+
+        const QStringList everyStep = encrypt + QStringList{QStringLiteral("--all-steps")};
+        const Outcome refused = run(everyStep, text);
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY(!QFile::exists(pdf));
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("^Раздаточный материал занял бы (\\d+) страниц[уы]?, "
+                                              "больше предела в 50: чтобы записать его, задайте "
+                                              "--max-pages \\1\\.\n$"))
+                .match(QString::fromUtf8(refused.err));
+        QVERIFY2(said.hasMatch(), refused.err.constData());
+        const int pages = said.captured(1).toInt();
+
+        const Outcome lifted = run(
+            everyStep + QStringList{QStringLiteral("--max-pages"), QString::number(pages)}, text);
+        QCOMPARE(lifted.status, 0);
+        QCOMPARE(lifted.out, result);
+        QCOMPARE(pagesOf(pdf), pages);
+        QVERIFY2(summaryPages > 0 && summaryPages < pages,
+                 qPrintable(QString::number(summaryPages)));
+    }
+
+    // Pictures that would mix with an earlier run's are refused with status 2, before the
+    // handout or anything else is written.
+    void aFolderWithStepPicturesIsRefused() {
+        const QString pictures = path(QStringLiteral("pictured"));
+        QVERIFY(QDir().mkpath(pictures));
+        writeFile(QDir(pictures).filePath(QStringLiteral("step-001.png")), "earlier");
+        const QString pdf = path(QStringLiteral("beside.pdf"));
+        const Outcome outcome = run({QStringLiteral("encrypt"), QStringLiteral("--png"), pictures,
+                                     QStringLiteral("--pdf"), pdf},
+                                    "шифр");
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, QStringLiteral("» уже есть картинки шагов: выберите другую папку "
+                                               "или удалите их."));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(pictures).entryList(QDir::Files),
+                 QStringList{QStringLiteral("step-001.png")});
     }
 
 #ifndef Q_OS_WIN
@@ -564,10 +765,12 @@ private slots:
         for (const char *ask : {"--help", "-h", "--help-all"}) {
             const Outcome help = run({QLatin1String(ask)});
             QCOMPARE(help.status, 0);
-            const QString text = QString::fromUtf8(help.out);
-            for (const char *part : {"Использование: ", "[параметры] команда [файл]", "Параметры:",
-                                     "--key <ключ>", "--seed <N>", "--pdf <файл>", "--png <папка>",
-                                     "encrypt — зашифровать, decrypt — расшифровать."})
+            const QString text = QString::fromUtf8(help.out).simplified();
+            for (const char *part :
+                 {"Использование: ", "[параметры] команда [файл]", "Параметры:", "--key <ключ>",
+                  "--seed <N>", "--pdf <файл>", "--png <папка>",
+                  "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ "
+                  "криптограммы и расшифровать её."})
                 QVERIFY2(text.contains(QString::fromUtf8(part)), part);
         }
         const Outcome version = run({QStringLiteral("--version")});

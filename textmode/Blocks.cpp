@@ -58,6 +58,13 @@ qsizetype BlockReader::wholeEnd(const uchar *bytes, qsizetype size) {
     return last + Utf8::announcedLength(bytes[last]) > size ? last : size;
 }
 
+QString BlockReader::invalidByteError() const {
+    return QStringLiteral("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает "
+                          "правильную последовательность.")
+        .arg(m_invalidByte, 2, 16, QLatin1Char('0'))
+        .arg(m_invalidOffset);
+}
+
 int BlockReader::blocks() const {
     const qint64 units = m_length - (m_command == Command::Encrypt ? m_spaces : 0);
     return int((units + m_size - 1) / m_size);

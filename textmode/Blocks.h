@@ -70,9 +70,8 @@ public:
     qint64 pairs() const { return m_pairs; }
     int blocks() const;
     quint32 seed() const { return m_seed; }
-    // The malformed byte: its offset in the text, and its value.
-    qint64 invalidOffset() const { return m_invalidOffset; }
-    uchar invalidByte() const { return m_invalidByte; }
+    // That the text is not UTF-8: its malformed byte's value and offset, one line in Russian.
+    QString invalidByteError() const;
 
 private:
     Stop pass(QIODevice &device, BlockVisitor *visitor, bool checked);
@@ -91,6 +90,6 @@ private:
     qint64 m_spaces = 0;
     qint64 m_pairs = 0;
     bool m_stopped = false;
-    qint64 m_invalidOffset = -1;
+    qint64 m_invalidOffset = -1; // of the malformed byte, in the text
     uchar m_invalidByte = 0;
 };

@@ -6,14 +6,11 @@
 #include "cipher/RunCheck.h"
 #include "cipher/Table.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kSideWithoutKey = 8;
-
-QString keyLength(qsizetype length) {
-    return QStringLiteral("%1 %2").arg(length).arg(
-        QString::fromUtf8(Russian::agreeing(length, "знак", "знака", "знаков")));
-}
 
 // A side of the table: its option's value, or the key's length, or 8; nothing, with the reason
 // in `error`, when that is no side.
@@ -49,34 +46,75 @@ QString keyFlaw(const Arguments::Flaw &flaw) {
         .arg(flaw.offset);
 }
 
-} // namespace
+// Whether `text` is a whole number from `low` to `high`, put into `value`.
+bool inRange(const QString &text, int low, int high, int &value) {
+    bool whole = false;
+    const int read = text.toInt(&whole);
+    if (!whole || read < low || read > high)
+        return false;
+    value = read;
+    return true;
+}
 
-std::optional<Job> Job::check(const Request &request, QString &error) {
-    Job job;
+// The handout's and the pictures' options into `job`; false, with the reason in `error`, when
+// they make no sense.
+bool paper(const Request &request, Job &job, QString &error) {
+    job.pdf = request.value("pdf");
+    job.png = request.value("png");
+    if (request.has("pdf") && job.pdf.isEmpty()) {
+        error = QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
+        return false;
+    }
+    if (request.has("png") && job.png.isEmpty()) {
+        error = QStringLiteral("Имя папки пусто: после --png нужна папка для картинок.");
+        return false;
+    }
+    for (const char *option : {"all-steps", "max-pages"}) {
+        if (request.has(option) && job.pdf.isEmpty()) {
+            error = QStringLiteral("Параметр --%1 — о PDF: он действует только вместе с --pdf.")
+                        .arg(QLatin1String(option));
+            return false;
+        }
+    }
+    job.allSteps = request.has("all-steps");
+    if (request.has("max-pages")) {
+        int pages = 0;
+        if (!inRange(request.value("max-pages"), 1, std::numeric_limits<int>::max(), pages)) {
+            error = QStringLiteral("Число страниц должно быть целым числом не меньше 1, а не «%1».")
+                        .arg(request.value("max-pages"));
+            return false;
+        }
+        job.maxPages = pages;
+    }
+    return true;
+}
+
+// The cipher's options into `job`; false, with the reason in `error`, when they make no sense.
+bool cipher(const Request &request, Job &job, QString &error) {
     job.command = request.verb == Verb::Encrypt ? Command::Encrypt : Command::Decrypt;
     job.key = request.value("key");
     if (const Arguments::Flaw flaw = Arguments::flawIn(job.key); flaw.offset >= 0) {
         error = keyFlaw(flaw);
-        return std::nullopt;
+        return false;
     }
     const std::optional<int> width =
         side(request, "width", QStringLiteral("Ширина"), job.key, error);
     if (!width)
-        return std::nullopt;
+        return false;
     const std::optional<int> height =
         side(request, "height", QStringLiteral("Высота"), job.key, error);
     if (!height)
-        return std::nullopt;
+        return false;
     job.width = *width;
     job.height = *height;
 
     const RunProblem problem = RunCheck::table(job.width, job.height, job.key);
     if (problem.kind == RunProblem::KeyLongerThanSide) {
         error = QStringLiteral("Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.")
-                    .arg(job.key, keyLength(job.key.size()))
+                    .arg(job.key, Russian::characters(job.key.size()))
                     .arg(job.width)
                     .arg(job.height);
-        return std::nullopt;
+        return false;
     }
     if (problem.kind == RunProblem::RepeatedKeyCharacter) {
         error = problem.first == problem.second
@@ -87,7 +125,7 @@ std::optional<Job> Job::check(const Request &request, QString &error) {
                                      "суррогатной пары: ключ сравнивается по кодовым единицам "
                                      "UTF-16, и они в нём не повторяются.")
                           .arg(job.key, problem.first, problem.second);
-        return std::nullopt;
+        return false;
     }
 
     if (request.has("seed")) {
@@ -96,12 +134,50 @@ std::optional<Job> Job::check(const Request &request, QString &error) {
         if (!number) {
             error = QStringLiteral("Зерно должно быть целым числом от 0 до 4294967295, а не «%1».")
                         .arg(request.value("seed"));
-            return std::nullopt;
+            return false;
         }
     }
     job.steps = request.has("steps");
-    job.pdf = request.value("pdf");
-    job.png = request.value("png");
+    return paper(request, job, error);
+}
+
+// findkey's options into `job`; false, with the reason in `error`, when they make no sense.
+bool search(const Request &request, Job &job, QString &error) {
+    job.command = Command::Decrypt;
+    if (request.has("text-lang")) {
+        const QString language = request.value("text-lang");
+        if (language == QLatin1String("ru")) {
+            job.language = KeyFinder::LanguageChoice::Russian;
+        } else if (language == QLatin1String("en")) {
+            job.language = KeyFinder::LanguageChoice::English;
+        } else {
+            error = QStringLiteral("Язык текста задаётся как ru или en, а не «%1».").arg(language);
+            return false;
+        }
+    }
+    if (request.has("length") &&
+        !inRange(request.value("length"), 1, Table::kMaxSide, job.keyLength)) {
+        error = QStringLiteral("Длина ключа должна быть целым числом от 1 до %1, а не «%2».")
+                    .arg(Table::kMaxSide)
+                    .arg(request.value("length"));
+        return false;
+    }
+    if (request.has("top") && !inRange(request.value("top"), 1, KeyFinder::kMaxKeep, job.top)) {
+        error = QStringLiteral("Число кандидатов должно быть целым числом от 1 до %1, а не «%2».")
+                    .arg(KeyFinder::kMaxKeep)
+                    .arg(request.value("top"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Job> Job::check(const Request &request, QString &error) {
+    Job job;
+    job.verb = request.verb;
     job.file = request.file;
-    return job;
+    const bool valid =
+        request.verb == Verb::FindKey ? search(request, job, error) : cipher(request, job, error);
+    return valid ? std::optional<Job>(job) : std::nullopt;
 }

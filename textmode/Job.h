@@ -3,13 +3,16 @@
 #include "Request.h"
 
 #include "cipher/Step.h"
+#include "cryptanalysis/KeyFinder.h"
 
 #include <QString>
 
 #include <optional>
 
-// A request to run a cipher command, checked: everything a run needs, each value valid.
+// A request to run a command, checked: everything a run needs, each value valid.
 struct Job {
+    Verb verb = Verb::Encrypt;
+    // The cipher's command; findkey's is a decryption with the key it finds.
     Command command = Command::Encrypt;
     QString key;
     int width = 8;
@@ -17,8 +20,17 @@ struct Job {
     std::optional<quint32> seed; // the padding letters' seed; the clock's when absent
     bool steps = false;          // every step's sentence goes before the result
     QString pdf;                 // a handout to write
+    bool allSteps = false;       // the handout shows every step, not each block's tables
+    std::optional<int> maxPages; // the handout's most pages; the paper's own limit when absent
     QString png;                 // a folder for the pictures of the steps
     QString file;                // the text; standard input when empty or "-"
+
+    // findkey's search: the language its candidates are read in, the one key length to try (0
+    // for every length and the tables without a key), and how many candidates to list instead
+    // of the best one's decryption (0 for that decryption).
+    KeyFinder::LanguageChoice language = KeyFinder::LanguageChoice::Either;
+    int keyLength = 0;
+    int top = 0;
 
     bool drawsPaper() const { return !pdf.isEmpty() || !png.isEmpty(); }
 

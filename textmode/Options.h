@@ -4,7 +4,7 @@ class QCommandLineParser;
 class QString;
 
 // The commands of the text mode.
-enum class Verb { Encrypt, Decrypt };
+enum class Verb { Encrypt, Decrypt, FindKey };
 
 // The text mode's commands and options in one table, from which the command line is parsed and
 // its help is written. A new command is a line in kCommands and a branch where its verb is run;
@@ -35,6 +35,7 @@ struct OptionEntry {
 inline constexpr CommandEntry kCommands[] = {
     {"encrypt", Verb::Encrypt, "зашифровать"},
     {"decrypt", Verb::Decrypt, "расшифровать"},
+    {"findkey", Verb::FindKey, "найти ключ криптограммы и расшифровать её"},
 };
 
 inline constexpr OptionEntry kOptions[] = {
@@ -48,9 +49,31 @@ inline constexpr OptionEntry kOptions[] = {
      "берётся от часов.",
      verbs(Verb::Encrypt)},
     {"steps", nullptr, "Перед результатом описать каждый шаг, по строке на шаг.", kCipherVerbs},
-    {"pdf", "файл", "Записать раздаточный материал с шагами в PDF-файл.", kCipherVerbs, true},
-    {"png", "папка", "Записать картинку каждого шага в папку, по файлу PNG на шаг.", kCipherVerbs,
-     true},
+    {"pdf", "файл",
+     "Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах "
+     "(заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат.",
+     kCipherVerbs, true},
+    {"all-steps", nullptr, "В PDF — каждый шаг с его пояснением, а не таблицы блоков.",
+     kCipherVerbs},
+    {"max-pages", "N",
+     "Наибольшее число страниц PDF, не меньше 1; по умолчанию 50. Раздаточный материал длиннее "
+     "не пишется.",
+     kCipherVerbs},
+    {"png", "папка",
+     "Записать картинки шагов в папку, по файлу PNG на картинку, названному номерами её шагов "
+     "(строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не "
+     "годится.",
+     kCipherVerbs, true},
+    {"text-lang", "язык",
+     "Язык текста криптограммы, ru или en. Без него каждый кандидат читается на обоих языках.",
+     verbs(Verb::FindKey)},
+    {"length", "N",
+     "Искать ключ только этой длины, от 1 до 10; таблицы без ключа тогда не пробуются.",
+     verbs(Verb::FindKey)},
+    {"top", "K",
+     "Вместо расшифровки перечислить K лучших кандидатов, от 1 до 100, по строке на каждого: "
+     "оценка, ширина, высота, язык и ключ через табуляцию.",
+     verbs(Verb::FindKey)},
 };
 
 // The command of that name, or nullptr.

@@ -73,6 +73,14 @@ uchar *ResultWriter::writeHalves(const BlockUnits &block, const QVector<int> &or
     return out;
 }
 
+QString ResultWriter::loneHalfError() const {
+    return QStringLiteral("Результат нельзя записать в UTF-8: его кодовая единица %1 (от нуля) — "
+                          "половина суррогатной пары без второй половины. Шифр переставляет "
+                          "кодовые единицы UTF-16 и разделяет пары символов вне основной "
+                          "плоскости Юникода, например эмодзи.")
+        .arg(m_lone);
+}
+
 bool ResultWriter::finish() {
     if (m_waiting >= 0 && m_lone < 0)
         m_lone = m_waiting;

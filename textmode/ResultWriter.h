@@ -21,8 +21,9 @@ public:
     // Ends the result: false when a high half there still waits for its low one.
     bool finish();
 
-    // The result's code unit, from 0, that is half of a pair alone; -1 while there is none.
-    qint64 loneHalf() const { return m_lone; }
+    // Why the result cannot be written: which of its code units, from 0, is half of a pair
+    // alone; one line in Russian.
+    QString loneHalfError() const;
 
 private:
     const QVector<int> &sources(int count);
@@ -35,5 +36,5 @@ private:
     qint64 m_units = 0;    // of the result, before the block
     qint64 m_waiting = -1; // where a high half waits for its low one
     char16_t m_high = 0;
-    qint64 m_lone = -1;
+    qint64 m_lone = -1; // the result's code unit, from 0, that is half of a pair alone
 };

@@ -2,7 +2,7 @@
 
 #include "Blocks.h"
 
-#include "cipher/Script.h"
+#include "cipher/Narration.h"
 
 namespace Streams {
 class Output;
@@ -18,6 +18,7 @@ public:
     bool visit(const BlockUnits &block) override;
 
 private:
-    Script m_outline;
+    RunShape m_run;
+    QString m_key;
     Streams::Output &m_output;
 };

@@ -2,9 +2,12 @@
 
 #include "Arguments.h"
 #include "Blocks.h"
+#include "ExitStatus.h"
+#include "FindKey.h"
 #include "Job.h"
 #include "ParserWords.h"
 #include "ResultWriter.h"
+#include "Russian.h"
 #include "StepTeller.h"
 #include "Streams.h"
 
@@ -15,11 +18,11 @@
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 
-#include <QGuiApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -33,8 +36,9 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kNotWritten = 1;
+using ExitStatus::fail;
+using ExitStatus::kBadInput;
+using ExitStatus::kNotWritten;
 
 // Qt's own options for the window: each as it takes a value, in the next argument or after "=".
 struct QtOption {
@@ -111,11 +115,6 @@ Application makeApplication(int &argc, char **argv) {
     return application;
 }
 
-int fail(const QString &message, int status) {
-    Streams::complain(message);
-    return status;
-}
-
 QString textProblem(const RunProblem &problem, Command command) {
     switch (problem.kind) {
     case RunProblem::EmptyText:
@@ -173,9 +172,8 @@ public:
             }
         }
         if (m_job.drawsPaper()) {
-            error = drawPaper(whole.data());
-            if (!error.isEmpty())
-                return fail(error, kNotWritten);
+            if (const int status = drawPaper(whole.data()))
+                return status;
         }
         if (m_job.steps) {
             StepTeller teller(m_job.command, m_job.width, m_job.height, m_job.key,
@@ -187,7 +185,7 @@ public:
         ResultWriter writer(m_job.command, m_job.width, m_job.height, m_job.key, &m_output);
         if (const int status = pass(*source, &writer, &writer))
             return status;
-        return m_output.finish() ? 0 : fail(m_output.error(), kNotWritten);
+        return m_output.finish() ? ExitStatus::kDone : fail(m_output.error(), kNotWritten);
     }
 
 private:
@@ -197,10 +195,7 @@ private:
         QString message;
         switch (visitor ? m_reader.read(source, *visitor, m_checked) : m_reader.count(source)) {
         case BlockReader::Stop::InvalidByte:
-            message = QStringLiteral("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не "
-                                     "начинает правильную последовательность.")
-                          .arg(m_reader.invalidByte(), 2, 16, QLatin1Char('0'))
-                          .arg(m_reader.invalidOffset());
+            message = m_reader.invalidByteError();
             break;
         case BlockReader::Stop::ReadFailed: {
             const auto *file = qobject_cast<QFileDevice *>(&source);
@@ -215,12 +210,7 @@ private:
             message = textProblem(
                 RunCheck::text(m_job.command, m_reader.length(), m_reader.spaces()), m_job.command);
             if (message.isEmpty() && writer && !writer->finish())
-                message = QStringLiteral(
-                              "Результат нельзя записать в UTF-8: его кодовая единица %1 (от "
-                              "нуля) — половина суррогатной пары без второй половины. Шифр "
-                              "переставляет кодовые единицы UTF-16 и разделяет пары символов вне "
-                              "основной плоскости Юникода, например эмодзи.")
-                              .arg(writer->loneHalf());
+                message = writer->loneHalfError();
             break;
         }
         if (message.isEmpty())
@@ -231,18 +221,37 @@ private:
         return fail(message, kBadInput);
     }
 
-    QString drawPaper(const QByteArray &bytes) {
+    // Writes the handout and the pictures: 0, or the status of what kept them from being
+    // written, told on standard error. A handout past its pages and a folder with pictures in
+    // the way are refused before anything is written.
+    int drawPaper(const QByteArray &bytes) {
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         const QString text = decode(bytes);
         Padding padding(m_reader.seed());
         const auto script = std::make_shared<const Script>(m_job.command, text, m_job.width,
                                                            m_job.height, m_job.key, padding);
+        const Paper::Detail detail =
+            m_job.allSteps ? Paper::Detail::EveryStep : Paper::Detail::Summary;
+        if (!m_job.pdf.isEmpty()) {
+            const int limit = m_job.maxPages.value_or(Paper::kPageLimit);
+            if (const int pages = Paper::handoutPages(script, detail); pages > limit)
+                return fail(QStringLiteral("Раздаточный материал занял бы %1, больше предела в %2: "
+                                           "чтобы записать его, задайте --max-pages %3.")
+                                .arg(Russian::counted(pages, "страницу", "страницы", "страниц"))
+                                .arg(limit)
+                                .arg(pages),
+                            kBadInput);
+        }
+        if (!m_job.png.isEmpty()) {
+            if (const QString inTheWay = Paper::picturesInTheWay(m_job.png); !inTheWay.isEmpty())
+                return fail(inTheWay, kBadInput);
+        }
         QString error;
         if (!m_job.pdf.isEmpty())
-            error = Paper::writeHandout(script, Paper::Detail::Summary, m_job.pdf);
+            error = Paper::writeHandout(script, detail, m_job.pdf);
         if (error.isEmpty() && !m_job.png.isEmpty())
             error = Paper::writeStepPictures(script, m_job.png);
-        return error;
+        return error.isEmpty() ? ExitStatus::kDone : fail(error, kNotWritten);
     }
 
     const Job &m_job;
@@ -273,6 +282,8 @@ int work(const Request &request, const Streams::Closed &closed) {
         const std::unique_ptr<QFile> file = Streams::open(job->file, closed, error);
         if (!file)
             return fail(error, kBadInput);
+        if (job->verb == Verb::FindKey)
+            return FindKey::run(*job, *file, output);
         return Run(*job, output).exec(*file);
     }
     }

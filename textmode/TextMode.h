@@ -1,7 +1,8 @@
 #pragma once
 
 // The program without its window: encrypts or decrypts a text from a file or standard input to
-// standard output, and can tell the steps, write a handout or the pictures of the steps.
+// standard output, and can tell the steps, write a handout or the pictures of the steps; finds
+// a cryptogram's key without it.
 namespace TextMode {
 
 // Whether the command line asks for the text mode: any argument that is not one of Qt's own
@@ -14,8 +15,9 @@ bool wanted(int argc, char **argv);
 // text mode, which needs none.
 bool noDisplay(int argc, char **argv);
 
-// Runs the text mode; gives 0, 1 when the result, a handout or the pictures cannot be written,
-// or 2 when the request or its text cannot be worked on.
+// Runs the text mode; gives its status (see ExitStatus): 0, 1 when the result, a handout or the
+// pictures cannot be written, 2 when the request or its text cannot be worked on, 3 when findkey
+// finds no key that stands out.
 int run(int argc, char **argv);
 
 } // namespace TextMode
