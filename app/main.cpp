@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
 #include "textmode/TextMode.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,7 +13,7 @@ int main(int argc, char *argv[]) {
         return 1;
     QApplication app(argc, argv);
     startUp(app);
-    TForm2 form;
+    MainWindow form;
     form.move(form.screen()->availableGeometry().center() - form.rect().center());
     form.show();
     return app.exec();

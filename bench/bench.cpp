@@ -7,7 +7,7 @@
 #include "player/TimerClock.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,12 +27,12 @@
 
 namespace {
 
-template <typename T> T *control(TForm2 &form, const char *name) {
+template <typename T> T *control(MainWindow &form, const char *name) {
     return form.findChild<T *>(QLatin1String(name));
 }
 
-std::unique_ptr<TForm2> openWindow() {
-    auto form = std::make_unique<TForm2>();
+std::unique_ptr<MainWindow> openWindow() {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window was not shown");
@@ -40,7 +40,7 @@ std::unique_ptr<TForm2> openWindow() {
 }
 
 // A window set for an encryption of the text on a side × side table at the speed's position.
-std::unique_ptr<TForm2> windowFor(int side, int speed, const QString &key, const QString &text) {
+std::unique_ptr<MainWindow> windowFor(int side, int speed, const QString &key, const QString &text) {
     auto form = openWindow();
     control<QSlider>(*form, "matrix_x")->setValue(side);
     control<QSlider>(*form, "matrix_y")->setValue(side);
@@ -51,7 +51,7 @@ std::unique_ptr<TForm2> windowFor(int side, int speed, const QString &key, const
 }
 
 // Lets the events run until the window's run has ended.
-void finishRun(TForm2 &form) {
+void finishRun(MainWindow &form) {
     if (!form.player().isRunning())
         return;
     QEventLoop loop;

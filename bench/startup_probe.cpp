@@ -2,14 +2,14 @@
 #include "FirstPaint.h"
 
 #include "app/StartUp.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     startUp(app);
-    TForm2 form;
+    MainWindow form;
     reportFirstPaint(form);
     form.show();
     return app.exec();

@@ -69,10 +69,8 @@ void Player::stop() {
         return;
     m_clock->cancel();
     StepCursor::clearTable(m_cursor->script(), m_grid.cells());
-    // No line stays highlighted: the selection shrinks to the cell it ends at.
-    const QModelIndex current = m_grid.currentIndex();
-    if (current.isValid())
-        m_grid.Select_Cell(current.column(), current.row());
+    // The table is empty, and nothing stays highlighted in it.
+    m_grid.selectionModel()->clearSelection();
     end(true);
 }
 

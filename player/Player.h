@@ -15,8 +15,8 @@ class StepClock;
 
 // Shows a run's script on the grid, one step at a time, each for its pause: the pause unit times
 // the step's units, timed by a clock of the event loop, so the window stays live between steps.
-// A run can be paused, resumed and stopped; a stop empties the table and leaves the output with
-// what was read out so far.
+// A run can be paused, resumed and stopped; a stop empties the table, highlights nothing and
+// leaves the output with what was read out so far.
 //
 // While a run is paused, and after it has ended by its last step, it can be stepped through:
 // back as far as its first step, forward to where it had come and on past it. Each step shows

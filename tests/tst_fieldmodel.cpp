@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -292,7 +292,7 @@ private slots:
     void looksBackKeepTheHistory() {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        TForm2 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         PauseRecorder recorder(form.player());

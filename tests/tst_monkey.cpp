@@ -9,7 +9,7 @@
 #include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +36,7 @@ const QString kTyped = QStringLiteral("abcxyzABC019 .,!");
 // One user at the window: picks actions at random from a seeded source.
 class Monkey {
 public:
-    Monkey(TForm2 &form, quint32 seed) : m_form(form), m_random(seed) {}
+    Monkey(MainWindow &form, quint32 seed) : m_form(form), m_random(seed) {}
 
     template <typename T> T *get(const char *name) {
         return m_form.findChild<T *>(QLatin1String(name));
@@ -303,7 +303,7 @@ private:
         return false;
     }
 
-    TForm2 &m_form;
+    MainWindow &m_form;
     QRandomGenerator m_random;
     CodeUnitEdit *m_lastTyped = nullptr;
     CodeUnitEdit *m_watched = nullptr;
@@ -330,7 +330,7 @@ private slots:
 
         const int sequences = sequenceCount();
         for (int sequence = 0; sequence < sequences; ++sequence) {
-            TForm2 form;
+            MainWindow form;
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             Monkey monkey(form, quint32(sequence));
@@ -344,7 +344,7 @@ private slots:
                 QVERIFY(!form.player().isRunning());
                 QVERIFY(get(form, "encode_key")->isEnabled());
                 QVERIFY(get(form, "decode_key")->isEnabled());
-                QCOMPARE(form.animationDelay(),
+                QCOMPARE(form.player().pauseUnit(),
                          61 - form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"))
                                   ->value());
                 // A finished run stepped back through shows its step; otherwise the window is at
@@ -365,7 +365,7 @@ private slots:
     }
 
 private:
-    static QWidget *get(TForm2 &form, const char *name) {
+    static QWidget *get(MainWindow &form, const char *name) {
         return form.findChild<QWidget *>(QLatin1String(name));
     }
 };

@@ -17,7 +17,7 @@
 #include "fields/KeyField.h"
 #include "window/NameOnlyIcons.h"
 #include "window/PaperMenu.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,7 +242,7 @@ private slots:
     // The menu's items follow the run in sight: none at first, then a paused run, then a finished
     // one; a save says where it went; the keyboard opens the menu.
     void theWindowSavesTheRunInSight() {
-        TForm2 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *menu = form.findChild<PaperMenu *>(QStringLiteral("paperMenu"));
@@ -291,7 +291,7 @@ private slots:
 
     // A save can be cancelled at once, and then leaves no file; the window answers meanwhile.
     void aSaveCanBeCancelled() {
-        TForm2 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *menu = form.findChild<PaperMenu *>(QStringLiteral("paperMenu"));
@@ -322,7 +322,7 @@ private slots:
         const QMimeType text = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
         QCOMPARE(NameOnlyIcons::shared().type(QFileInfo(misnamed)), text.comment());
 
-        TForm2 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"))->setText(QStringLiteral("ab"));

@@ -7,7 +7,7 @@
 
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -54,7 +54,7 @@ private slots:
 
     void roundTripHoldsThroughTheWindowsFields() {
         QRandomGenerator random(2026);
-        TForm2 form;
+        MainWindow form;
         PauseRecorder recorder(form.player());
         const auto field = [&](const char *name) {
             return form.findChild<CodeUnitEdit *>(QLatin1String(name));

@@ -2,7 +2,7 @@
 
 #include "fields/KeyField.h"
 #include "fields/FieldMenu.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +65,7 @@ struct DropTarget : KeyField {
 class SizeLockTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<MainWindow> form;
 
     QSlider *slider(const char *name) { return form->findChild<QSlider *>(QLatin1String(name)); }
     KeyField *key() { return form->findChild<KeyField *>(QStringLiteral("encode_key")); }
@@ -73,7 +73,7 @@ class SizeLockTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         key()->setFocus();

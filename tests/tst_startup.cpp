@@ -1,5 +1,5 @@
 #include "app/StartUp.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -93,7 +93,7 @@ private slots:
     }
     void fieldsAndGridShowTheirEdge() {
         QFETCH(QString, name);
-        TForm2 form;
+        MainWindow form;
         const QImage image = form.grab().toImage();
         const QRect place = form.findChild<QWidget *>(name)->geometry();
         const QColor window = QApplication::palette().color(QPalette::Window);

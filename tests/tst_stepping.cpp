@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +25,7 @@
 class SteppingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<MainWindow> form;
 
     template <typename T> T *get(const char *name) {
         T *control = form->findChild<T *>(QLatin1String(name));
@@ -71,7 +71,7 @@ class SteppingTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

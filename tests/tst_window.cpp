@@ -12,7 +12,7 @@
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
 #include "window/MakersPage.h"
-#include "window/TForm2.h"
+#include "window/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,7 +52,7 @@ public slots:
 class WindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<MainWindow> form;
 
     template <typename T> T *get(const char *name) {
         T *control = form->findChild<T *>(QLatin1String(name));
@@ -86,7 +86,7 @@ class WindowTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(caption("Label3"), QStringLiteral("Высота матрицы (8)"));
         QCOMPARE(caption("Label8"), QStringLiteral("Скорость анимации (55)"));
         QCOMPARE(caption("Label5"), QStringLiteral("введено 0"));
-        QCOMPARE(form->animationDelay(), 6);
+        QCOMPARE(form->player().pauseUnit(), 6);
         QVERIFY(!form->player().isRunning());
         QVERIFY(field("Normal_str")->text().isEmpty() && field("Shifr_str")->text().isEmpty());
         QVERIFY(key("encode_key")->text().isEmpty() && key("decode_key")->text().isEmpty());
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(this->caption(label.toLatin1()), caption);
         const int actual = name == "matrix_x"   ? grid()->cells().columnCount()
                            : name == "matrix_y" ? grid()->cells().rowCount()
-                                                : form->animationDelay();
+                                                : form->player().pauseUnit();
         QCOMPARE(actual, effect);
     }
 
@@ -292,10 +292,10 @@ private slots:
         recorder.onPause = [&](int milliseconds) {
             const QRect view = grid()->viewport()->rect();
             const QModelIndexList cells = grid()->selectionModel()->selectedIndexes();
-            if (milliseconds == Units::kCell * form->animationDelay()) {
+            if (milliseconds == Units::kCell * form->player().pauseUnit()) {
                 QCOMPARE(cells.size(), 1);
                 QVERIFY(view.contains(grid()->visualRect(cells.front())));
-            } else if (milliseconds == Units::kHighlight * form->animationDelay()) {
+            } else if (milliseconds == Units::kHighlight * form->player().pauseUnit()) {
                 ++highlights;
                 const bool row = cells.front().row() == cells.back().row();
                 // Across the line the view shows it whole; along it the view stays.
@@ -728,7 +728,7 @@ private slots:
         };
         button("Button1")->click();
         finishRun(form->player());
-        QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 1);
+        QVERIFY(grid()->selectionModel()->selectedIndexes().isEmpty());
     }
 
     void speedChangeTakesEffectAtTheNextPause() {
@@ -919,8 +919,9 @@ private slots:
         const QDir programDir(QCoreApplication::applicationDirPath());
         QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(
                                   programDir.absoluteFilePath("../share/tarvelin/README.html")))});
+        // Without a home page of its own, the hint says what the click does.
         QCOMPARE(get<QLabel>("Image_author_copyright")->toolTip(),
-                 QStringLiteral("Перейти на сайт разработчика"));
+                 QStringLiteral("Открыть описание программы"));
     }
 
     // The README beside the program is taken first (Windows, the build tree), then the one of an
@@ -1046,7 +1047,7 @@ private slots:
         QTest::newRow("encrypt") << "Button1"
                                  << "Шифровать";
         QTest::newRow("credit") << "Image_author_copyright"
-                                << "Перейти на сайт разработчика";
+                                << "Открыть описание программы";
     }
     void screenReadersGetCaptionsAndCellTexts() {
         QFETCH(QString, name);

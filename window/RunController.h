@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ControlsLock.h"
+
+#include "cipher/Step.h"
+#include "fields/CodeUnitEdit.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class KeyField;
+class Padding;
+class Player;
+class QLabel;
+class QPushButton;
+struct RunProblem;
+class StepButton;
+class TrackBar;
+class WorkingGrid;
+
+// The window's side of a run, from a cipher button's click to the run's end and the look back
+// at it. A click checks what the command would work on and refuses, in a message box, what
+// cannot run; a run reads its inputs once and locks the size sliders and the key fields until it
+// ends, and everything it writes into its output field is one step of that field's history.
+//
+// While a run goes on, the button of the running command reads «Пауза» and pauses it, then
+// «Продолжить» and resumes it; the other cipher button reads «Стоп» and stops it, as Esc does. A
+// click that follows a stop as the second click of a double click starts nothing. The step
+// buttons and Alt+← and Alt+→ step through a paused or finished run; the narration line tells
+// each step; the window's title tells the command, the block in sight and whether the run is
+// paused. An edit of what a finished run was made from, or of its output, ends the look back.
+class RunController : public QObject {
+    Q_OBJECT
+
+public:
+    // The controls a run reads, writes and is driven by.
+    struct Controls {
+        QWidget *window;
+        QPushButton *encrypt;
+        QPushButton *decrypt;
+        StepButton *back;
+        StepButton *forward;
+        QLabel *narration;
+        WorkingGrid *grid;
+        CodeUnitEdit *source;
+        CodeUnitEdit *cryptogram;
+        KeyField *encryptionKey;
+        KeyField *decryptionKey;
+        TrackBar *width;
+        TrackBar *height;
+    };
+
+    explicit RunController(const Controls &controls);
+    ~RunController() override;
+
+    Player &player() { return *m_player; }
+    // Makes the filler letters of the runs that follow those of `seed`.
+    void seedPadding(quint32 seed);
+    // Stops a run in progress, as «Стоп» does.
+    void stop();
+    // Puts a sentence on the narration line, also for a screen reader.
+    void tell(const QString &sentence);
+
+private:
+    // One of the two cipher commands.
+    struct Command {
+        QPushButton *button;
+        QString name; // as the title names it while it runs
+        const CodeUnitEdit *input;
+        const KeyField *key;
+        CodeUnitEdit *output;
+        QString emptyMessage;
+        ::Command kind;
+    };
+    Command command(::Command kind) const;
+    void pressed(::Command kind);
+    bool refused(const RunProblem &problem, const Command &command);
+    void start(const Command &command);
+    void ended(bool stopped);
+    void edited(const CodeUnitEdit *field);
+    void showStep(const Step &step);
+    void showPosition();
+    void showPaused();
+    void showTitle();
+
+    Controls m_controls;
+    Player *m_player;
+    std::unique_ptr<Padding> m_padding;
+    std::optional<ControlsLock> m_lock;
+    CodeUnitEdit *m_output = nullptr;
+    std::optional<CodeUnitEdit::ProgramWrite> m_write;
+    QPushButton *m_running = nullptr;
+    QString m_commandName;
+    QString m_sentence;
+    QString m_restTitle;
+    QString m_encryptCaption;
+    QString m_decryptCaption;
+    // Since when the last run was stopped.
+    QElapsedTimer m_sinceStop;
+};
