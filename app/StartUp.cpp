@@ -1,15 +1,15 @@
 #include "StartUp.h"
 
 #include "AppIcon.h"
-#include "BuildInfo.h"
+#include "look/Product.h"
 #include "DarkStyle.h"
 
 #include <QApplication>
 
 void startUp(QApplication &app) {
     applyDarkStyle(app);
-    QApplication::setApplicationName(QStringLiteral("Тарвелин"));
-    QApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
+    QApplication::setApplicationName(Product::name());
+    QApplication::setApplicationVersion(Product::version());
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarvelin"));
     QApplication::setWindowIcon(appIcon());
 }

@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "app/StartUp.h"
 #include "window/MainWindow.h"
 
@@ -35,7 +36,7 @@ private slots:
 
     void namesTheProgram() {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Тарвелин"));
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("3.0.0.0"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral(TARVELIN_VERSION));
     }
 
     // The banners are drawn on #252525: the window's background is the same, so they sit on it.

@@ -2,6 +2,7 @@
 // error, and its exit status.
 #include "RandomText.h"
 
+#include "BuildInfo.h"
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Printable.h"
@@ -775,7 +776,8 @@ private slots:
         }
         const Outcome version = run({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
-        QCOMPARE(QString::fromUtf8(version.out), QStringLiteral("Тарвелин 3.0.0.0\n"));
+        QCOMPARE(QString::fromUtf8(version.out),
+                 QStringLiteral("Тарвелин %1\n").arg(QStringLiteral(TARVELIN_VERSION)));
     }
 
     // Drawn with no display, on the headless platform the program picks itself, and with no

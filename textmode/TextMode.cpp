@@ -11,7 +11,7 @@
 #include "StepTeller.h"
 #include "Streams.h"
 
-#include "BuildInfo.h"
+#include "look/Product.h"
 #include "cipher/Padding.h"
 #include "cipher/RunCheck.h"
 #include "cipher/Script.h"
@@ -331,8 +331,8 @@ int run(int argc, char **argv) {
 #endif
     const Streams::Closed closed = Streams::prepare();
     const Application application = makeApplication(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Тарвелин"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
+    QCoreApplication::setApplicationName(Product::name());
+    QCoreApplication::setApplicationVersion(Product::version());
     ParserWords words;
     QCoreApplication::installTranslator(&words);
     return work(Request::parse(Arguments::of(argc, argv)), closed);
