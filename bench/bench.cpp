@@ -2,21 +2,22 @@
 #include "Figures.h"
 #include "TextModeBench.h"
 
-#include "grid/WorkingGrid.h"
-#include "player/Player.h"
+#include "WindowFixture.h"
+
+#include "cipher/Padding.h"
+#include "cipher/Script.h"
 #include "player/TimerClock.h"
-#include "fields/CodeUnitEdit.h"
-#include "fields/KeyField.h"
-#include "window/MainWindow.h"
+#include "window/PaperMenu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,36 +28,52 @@
 
 namespace {
 
-template <typename T> T *control(MainWindow &form, const char *name) {
-    return form.findChild<T *>(QLatin1String(name));
-}
-
-std::unique_ptr<MainWindow> openWindow() {
-    auto form = std::make_unique<MainWindow>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("the window was not shown");
-    return form;
-}
-
 // A window set for an encryption of the text on a side × side table at the speed's position.
-std::unique_ptr<MainWindow> windowFor(int side, int speed, const QString &key, const QString &text) {
-    auto form = openWindow();
-    control<QSlider>(*form, "matrix_x")->setValue(side);
-    control<QSlider>(*form, "matrix_y")->setValue(side);
-    control<QSlider>(*form, "Animation_speed_value")->setValue(speed);
-    control<KeyField>(*form, "encode_key")->setText(key);
-    control<CodeUnitEdit>(*form, "Normal_str")->setText(text);
-    return form;
+std::unique_ptr<WindowFixture> windowFor(int side, int speed, const QString &key,
+                                         const QString &text) {
+    auto window = std::make_unique<WindowFixture>();
+    if (!window->openWindow())
+        qFatal("the window was not shown");
+    window->slider("matrix_x")->setValue(side);
+    window->slider("matrix_y")->setValue(side);
+    window->slider("Animation_speed_value")->setValue(speed);
+    window->key("encode_key")->setText(key);
+    window->field("Normal_str")->setText(text);
+    return window;
 }
 
 // Lets the events run until the window's run has ended.
-void finishRun(MainWindow &form) {
-    if (!form.player().isRunning())
+void finishRun(const WindowFixture &window) {
+    if (!window.player().isRunning())
         return;
-    QEventLoop loop;
-    QObject::connect(&form.player(), &Player::finished, &loop, &QEventLoop::quit);
-    loop.exec();
+    QSignalSpy finished(&window.player(), &Player::finished);
+    if (!finished.wait(600000))
+        qFatal("the run did not end");
+}
+
+// How long each of the events posted at random moments waits to be handled, in milliseconds,
+// until `done` says the work measured is over.
+std::vector<double> eventWaits(QObject &context, const std::function<bool()> &done) {
+    QRandomGenerator random(17);
+    std::vector<double> waits;
+    QElapsedTimer clock;
+    clock.start();
+    std::function<void()> postOne = [&] {
+        const qint64 posted = clock.nsecsElapsed();
+        QMetaObject::invokeMethod(
+            &context,
+            [&, posted] {
+                waits.push_back(double(clock.nsecsElapsed() - posted) / 1e6);
+                if (!done())
+                    QTimer::singleShot(random.bounded(10, 90), &context, postOne);
+            },
+            Qt::QueuedConnection);
+    };
+    QTimer::singleShot(50, &context, postOne);
+    if (!QTest::qWaitFor([&] { return done() && !waits.empty(); }, 600000))
+        qFatal("the work did not end");
+    std::sort(waits.begin(), waits.end());
+    return waits;
 }
 
 // The window's own clock, adding up the pauses it is asked for.
@@ -78,23 +95,25 @@ double pacingOverhead() {
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QChar(u"абвгдежзийклмнопрстуфхцчшщ"[i % 26]);
-    const auto form = windowFor(10, 60, QStringLiteral("1234567890"), text);
+    const auto window = windowFor(10, 60, QStringLiteral("1234567890"), text);
     CountingClock clock;
-    form->player().setClock(&clock);
+    window->player().setClock(&clock);
     QElapsedTimer wall;
     wall.start();
-    control<QPushButton>(*form, "Button1")->click();
-    finishRun(*form);
+    window->button("Button1")->click();
+    finishRun(*window);
     const double ratio = double(wall.nsecsElapsed()) / 1e6 / double(clock.asked);
-    form->player().setClock(nullptr);
+    window->player().setClock(nullptr);
     return ratio;
 }
 
 // The mean cost of one read-out step, with 20,000 characters in the output field over with
 // none: the field's text is appended to, the cell selected, the grid repainted, events run.
 double outputGrowth() {
-    const auto form = openWindow();
-    auto *grid = control<WorkingGrid>(*form, "Setka");
+    WindowFixture window;
+    if (!window.openWindow())
+        qFatal("the window was not shown");
+    WorkingGrid *grid = window.grid();
     const auto meanStep = [&](CodeUnitEdit *field) {
         constexpr int kSteps = 200;
         QElapsedTimer clock;
@@ -107,7 +126,7 @@ double outputGrowth() {
         }
         return double(clock.nsecsElapsed()) / kSteps;
     };
-    auto *field = control<CodeUnitEdit>(*form, "Shifr_str");
+    CodeUnitEdit *field = window.field("Shifr_str");
     std::vector<double> ratios;
     for (int round = 0; round < 7; ++round) {
         field->setText(QString());
@@ -121,49 +140,51 @@ double outputGrowth() {
 // How long an event waits to be handled, posted at random moments of a keyed 10 × 10 run at the
 // slowest speed: the 90th percentile and the worst, in milliseconds.
 std::pair<double, double> eventLatency() {
-    const auto form = windowFor(10, 1, QStringLiteral("1234567890"), QString(100, QChar(0x0436)));
-    control<QPushButton>(*form, "Button1")->click();
-    QRandomGenerator random(17);
-    std::vector<double> waits;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    std::function<void()> postOne = [&] {
-        const qint64 posted = clock.nsecsElapsed();
-        QMetaObject::invokeMethod(
-            form.get(),
-            [&, posted] {
-                waits.push_back(double(clock.nsecsElapsed() - posted) / 1e6);
-                if (waits.size() == 120)
-                    loop.quit();
-                else
-                    QTimer::singleShot(random.bounded(10, 90), form.get(), postOne);
-            },
-            Qt::QueuedConnection);
-    };
-    QTimer::singleShot(50, form.get(), postOne);
-    loop.exec();
-    control<QPushButton>(*form, "Button2")->click(); // stops the run
-    std::sort(waits.begin(), waits.end());
+    const auto window = windowFor(10, 1, QStringLiteral("1234567890"), QString(100, QChar(0x0436)));
+    window->button("Button1")->click();
+    int handled = 0;
+    const std::vector<double> waits = eventWaits(*window->form, [&] { return ++handled > 120; });
+    window->button("Button2")->click(); // stops the run
+    return {waits[waits.size() * 9 / 10], waits.back()};
+}
+
+// The same while the window saves a summary of a keyed 10 × 10 run of 1,000 characters as a
+// handout.
+std::pair<double, double> eventLatencyWhileSaving() {
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += QChar(u"абвгдежзийклмнопрстуфхцчшщ"[i % 26]);
+    WindowFixture window;
+    if (!window.openWindow())
+        qFatal("the window was not shown");
+    Padding padding(1);
+    auto script = std::make_shared<const Script>(Command::Encrypt, text, 10, 10,
+                                                 QStringLiteral("1234567890"), padding);
+    auto *menu = window.form->findChild<PaperMenu *>(QStringLiteral("paperMenu"));
+    QTemporaryDir folder;
+    QSignalSpy saved(menu, &PaperMenu::finished);
+    menu->saveHandout(script, Paper::Detail::Summary,
+                      folder.filePath(QStringLiteral("handout.pdf")));
+    const std::vector<double> waits = eventWaits(*window.form, [&] { return !saved.isEmpty(); });
     return {waits[waits.size() * 9 / 10], waits.back()};
 }
 
 // Processor time over wall time during a run at pause unit 60.
 double idleCost() {
-    const auto form = windowFor(2, 1, QString(), QStringLiteral("ABCD"));
+    const auto window = windowFor(2, 1, QString(), QStringLiteral("ABCD"));
     QElapsedTimer wall;
     wall.start();
     const std::clock_t cpu = std::clock();
-    control<QPushButton>(*form, "Button1")->click();
-    finishRun(*form);
+    window->button("Button1")->click();
+    finishRun(*window);
     const double cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
     return cpuSeconds / (double(wall.nsecsElapsed()) / 1e9);
 }
 
 // Processor time over wall time while a run at pause unit 60 stands paused.
 double pausedCost() {
-    const auto form = windowFor(2, 1, QString(), QStringLiteral("ABCD"));
-    auto *running = control<QPushButton>(*form, "Button1");
+    const auto window = windowFor(2, 1, QString(), QStringLiteral("ABCD"));
+    QPushButton *running = window->button("Button1");
     QElapsedTimer wall;
     std::clock_t cpu = 0;
     double ratio = 0;
@@ -175,12 +196,12 @@ double pausedCost() {
             QTimer::singleShot(2000, running, [&] {
                 const double cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
                 ratio = cpuSeconds / (double(wall.nsecsElapsed()) / 1e9);
-                control<QPushButton>(*form, "Button2")->click(); // stops it
+                window->button("Button2")->click(); // stops it
             });
         });
     });
     running->click();
-    finishRun(*form);
+    finishRun(*window);
     return ratio;
 }
 
@@ -239,6 +260,10 @@ int main(int argc, char *argv[]) {
     const auto [p90, worst] = eventLatency();
     report({"event wait, 90th percentile (ms)", p90, 16, "keyed 10 x 10 run at the slowest speed"});
     report({"event wait, worst (ms)", worst, 50, "the same 120 events"});
+    const auto [savingP90, savingWorst] = eventLatencyWhileSaving();
+    report({"event wait while saving, 90th (ms)", savingP90, 16,
+            "a handout of a keyed 10 x 10 run of 1,000 characters"});
+    report({"event wait while saving, worst (ms)", savingWorst, 50, "the same events"});
 
     std::vector<double> startRatios, memoryRatios;
     for (int round = 0; round < 21; ++round) {

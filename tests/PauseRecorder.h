@@ -3,9 +3,9 @@
 #include "player/Player.h"
 #include "player/StepClock.h"
 
-#include <QEventLoop>
 #include <QMetaObject>
-#include <QTimer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVector>
 
 #include <functional>
@@ -51,13 +51,11 @@ private:
     std::shared_ptr<int> m_ticket = std::make_shared<int>(0);
 };
 
-// Lets the events run until the player's run has ended, by its last step or otherwise.
+// Lets the events run until the player's run has ended, by its last step or otherwise; a run
+// that hangs fails the test.
 inline void finishRun(Player &player) {
     if (!player.isRunning())
         return;
-    QEventLoop loop;
-    QObject::connect(&player, &Player::finished, &loop, [&loop] { loop.quit(); });
-    QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); }); // a run that hangs fails
-    if (loop.exec() != 0)
-        qFatal("the run did not end");
+    QSignalSpy finished(&player, &Player::finished);
+    QVERIFY2(finished.wait(60000), "the run did not end");
 }

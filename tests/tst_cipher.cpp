@@ -229,9 +229,15 @@ private slots:
     // Over many seeded cases of every size: what the steps read out is the plain cipher's result;
     // every change starts from what the cell holds, so the steps can be taken back; each block
     // leaves its table empty; and the decryption gives the text back.
+    void stepsAgreeWithThePlainCipher_data() {
+        QTest::addColumn<quint32>("sample");
+        for (quint32 sample = 1; sample <= 400; ++sample)
+            QTest::addRow("sample %u", sample) << sample;
+    }
     void stepsAgreeWithThePlainCipher() {
-        QRandomGenerator random(20261215);
-        for (int sample = 0; sample < 400; ++sample) {
+        QFETCH(quint32, sample);
+        QRandomGenerator random(20261215 + sample);
+        {
             const int width = random.bounded(1, 11);
             const int height = random.bounded(1, 11);
             const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
@@ -259,8 +265,6 @@ private slots:
             }
             if (shortened.size() == cryptogram.size())
                 checkRoundTrip(text, decryption.result(), width * height);
-            if (QTest::currentTestFailed())
-                qFatal("sample %d: %dx%d key '%s'", sample, width, height, qPrintable(key));
         }
     }
 

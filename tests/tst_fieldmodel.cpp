@@ -5,9 +5,9 @@
 #include "FieldInput.h"
 #include "PauseRecorder.h"
 
-#include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
+#include "player/Player.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>

@@ -5,10 +5,11 @@
 #include "MessageCatcher.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
+#include "WindowFixture.h"
 
-#include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
+#include "player/Player.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -189,8 +190,8 @@ private:
     // Lets a command started at rest run to its end, and a refusal's message be answered.
     void finishCommand() {
         finishRun(m_form.player());
-        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
-            qFatal("a message stays open");
+        QVERIFY2(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }),
+                 "a message stays open");
     }
 
     CodeUnitEdit *pickField() {
@@ -315,11 +316,17 @@ private:
 
 } // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
+    void randomActionsKeepTheProgramSound_data() {
+        QTest::addColumn<quint32>("sequence");
+        for (quint32 sequence = 0; sequence < quint32(sequenceCount()); ++sequence)
+            QTest::addRow("sequence %u", sequence) << sequence;
+    }
     void randomActionsKeepTheProgramSound() {
+        QFETCH(quint32, sequence);
         const MessageCatcher answerer(MessageCatcher::Every);
         // The user's clicks come one after the other at once: none of them is taken for the
         // second click of a double click.
@@ -328,45 +335,34 @@ private slots:
         const auto restore = qScopeGuard(
             [interval] { QApplication::styleHints()->setMouseDoubleClickInterval(interval); });
 
-        const int sequences = sequenceCount();
-        for (int sequence = 0; sequence < sequences; ++sequence) {
-            MainWindow form;
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            Monkey monkey(form, quint32(sequence));
+        {
+            QVERIFY(openWindow());
+            MainWindow &form = *this->form;
+            Monkey monkey(form, sequence);
             PauseRecorder recorder(form.player());
             recorder.onPause = [&](int) { monkey.duringPause(); };
             for (int action = 0; action < 60 && !monkey.closed(); ++action) {
                 if (!monkey.act(false))
                     break;
                 if (QTest::currentTestFailed())
-                    qFatal("sequence %d, action %d", sequence, action);
+                    QFAIL(qPrintable(QStringLiteral("at action %1").arg(action)));
                 QVERIFY(!form.player().isRunning());
-                QVERIFY(get(form, "encode_key")->isEnabled());
-                QVERIFY(get(form, "decode_key")->isEnabled());
-                QCOMPARE(form.player().pauseUnit(),
-                         61 - form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"))
-                                  ->value());
+                QVERIFY(key("encode_key")->isEnabled());
+                QVERIFY(key("decode_key")->isEnabled());
+                QCOMPARE(form.player().pauseUnit(), 61 - slider("Animation_speed_value")->value());
                 // A finished run stepped back through shows its step; otherwise the window is at
                 // rest.
                 if (!form.player().currentStep()) {
-                    QVERIFY(
-                        RunBoard::isEmpty(*form.findChild<WorkingGrid *>(QStringLiteral("Setka"))));
+                    QVERIFY(RunBoard::isEmpty(*grid()));
                     QCOMPARE(form.windowTitle(), QStringLiteral("Тарвелин"));
                 }
-                QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
-                         QStringLiteral("Шифровать"));
-                QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(),
-                         QStringLiteral("Расшифровать"));
+                QCOMPARE(button("Button1")->text(), QStringLiteral("Шифровать"));
+                QCOMPARE(button("Button2")->text(), QStringLiteral("Расшифровать"));
             }
             if (monkey.closed())
                 QVERIFY(!form.isVisible());
+            closeWindow();
         }
-    }
-
-private:
-    static QWidget *get(MainWindow &form, const char *name) {
-        return form.findChild<QWidget *>(QLatin1String(name));
     }
 };
 

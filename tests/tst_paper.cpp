@@ -6,6 +6,8 @@
 #include "cipher/Padding.h"
 #include "cipher/Printable.h"
 #include "cipher/Script.h"
+#include "fields/CodeUnitEdit.h"
+#include "fields/KeyField.h"
 #include "grid/GridModel.h"
 #include "look/GridPainter.h"
 #include "look/Palette.h"
@@ -13,11 +15,9 @@
 #include "paper/StepPictures.h"
 #include "player/Player.h"
 #include "player/StepCursor.h"
-#include "fields/CodeUnitEdit.h"
-#include "fields/KeyField.h"
+#include "window/MainWindow.h"
 #include "window/NameOnlyIcons.h"
 #include "window/PaperMenu.h"
-#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

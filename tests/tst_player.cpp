@@ -99,9 +99,15 @@ private slots:
 
     // Over many seeded runs, the grid at each pause, cells and selection, is the script's state
     // after that step, and the output is what the steps up to it read out.
+    void gridFollowsTheScriptStepForStep_data() {
+        QTest::addColumn<quint32>("sample");
+        for (quint32 sample = 1; sample <= 60; ++sample)
+            QTest::addRow("sample %u", sample) << sample;
+    }
     void gridFollowsTheScriptStepForStep() {
-        QRandomGenerator random(1217);
-        for (int sample = 0; sample < 60; ++sample) {
+        QFETCH(quint32, sample);
+        QRandomGenerator random(1217 + sample);
+        {
             const int width = random.bounded(1, 11);
             const int height = random.bounded(1, 11);
             const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
@@ -141,8 +147,6 @@ private slots:
             board.run(command, text, width, height, key);
             QCOMPARE(shown, expected);
             QCOMPARE(board.out, script.result());
-            if (QTest::currentTestFailed())
-                qFatal("sample %d: %dx%d key '%s'", sample, width, height, qPrintable(key));
         }
     }
 };

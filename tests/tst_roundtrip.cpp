@@ -32,12 +32,16 @@ class RoundTripTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void roundTripHoldsOverASeededSample_data() {
+        QTest::addColumn<quint32>("sample");
+        for (quint32 sample = 1; sample <= quint32(caseCount()); ++sample)
+            QTest::addRow("case %u", sample) << sample;
+    }
     void roundTripHoldsOverASeededSample() {
-        QRandomGenerator random(1215);
+        QFETCH(quint32, sample);
+        QRandomGenerator random(1215 + sample);
         RunBoard board;
-        PauseRecorder &recorder = board.recorder;
-        const int cases = caseCount();
-        for (int i = 0; i < cases; ++i) {
+        {
             const int width = random.bounded(1, 11);
             const int height = random.bounded(1, 11);
             const QString key = randomKey(random, random.bounded(std::min(width, height) + 1));
@@ -46,9 +50,6 @@ private slots:
             const QString cryptogram = board.run(Command::Encrypt, text, width, height, key);
             checkRoundTrip(text, board.run(Command::Decrypt, cryptogram, width, height, key),
                            width * height);
-            if (QTest::currentTestFailed())
-                qFatal("case %d: %dx%d key '%s'", i, width, height, qPrintable(key));
-            recorder.pauses.clear();
         }
     }
 

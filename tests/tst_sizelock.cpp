@@ -1,7 +1,9 @@
 // The size lock follows every change of a key field's text, whatever brought it.
 
-#include "fields/KeyField.h"
+#include "WindowFixture.h"
+
 #include "fields/FieldMenu.h"
+#include "fields/KeyField.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -62,23 +64,18 @@ struct DropTarget : KeyField {
 
 } // namespace
 
-class SizeLockTest : public QObject {
+class SizeLockTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> form;
-
-    QSlider *slider(const char *name) { return form->findChild<QSlider *>(QLatin1String(name)); }
-    KeyField *key() { return form->findChild<KeyField *>(QStringLiteral("encode_key")); }
+    KeyField *key() const { return WindowFixture::key("encode_key"); }
     bool locked() { return !slider("matrix_x")->isEnabled() && !slider("matrix_y")->isEnabled(); }
 
 private slots:
     void init() {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
         key()->setFocus();
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { closeWindow(); }
 
     // Each source brings the key "abcd", or, for the undoing ones, empties it.
     void lockFollowsEverySource_data() {

@@ -2,12 +2,13 @@
 // the narration line telling each step.
 #include "FieldInput.h"
 #include "PauseRecorder.h"
+#include "WindowFixture.h"
 
 #include "cipher/Narration.h"
-#include "grid/WorkingGrid.h"
-#include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
+#include "grid/WorkingGrid.h"
+#include "player/Player.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -22,19 +23,8 @@
 
 #include <memory>
 
-class SteppingTest : public QObject {
+class SteppingTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> form;
-
-    template <typename T> T *get(const char *name) {
-        T *control = form->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
-    Player &player() { return form->player(); }
-    void later(const std::function<void()> &action) { QTimer::singleShot(0, form.get(), action); }
 
     // Everything a step shows: every cell, the counts, the selection, the view, the output, the
     // title (whether the run is paused aside) and the narration.
@@ -70,12 +60,8 @@ class SteppingTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     // Paused at a step of each kind, stepping back k steps shows each step as it was first
     // shown, forward k comes back to the same state, and the resumed run ends as it would have.

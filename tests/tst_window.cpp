@@ -3,16 +3,17 @@
 #include "MessageCatcher.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
+#include "WindowFixture.h"
 
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
 #include "cipher/Step.h"
-#include "grid/WorkingGrid.h"
-#include "player/Player.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
-#include "window/MakersPage.h"
+#include "grid/WorkingGrid.h"
+#include "player/Player.h"
 #include "window/MainWindow.h"
+#include "window/MakersPage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -49,27 +50,8 @@ public slots:
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> form;
-
-    template <typename T> T *get(const char *name) {
-        T *control = form->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
-    QSlider *slider(const char *name) { return get<QSlider>(name); }
-    WorkingGrid *grid() { return get<WorkingGrid>("Setka"); }
-    CodeUnitEdit *field(const char *name) { return get<CodeUnitEdit>(name); }
-    KeyField *key(const char *name) { return get<KeyField>(name); }
-    QString caption(const char *name) { return get<QLabel>(name)->text(); }
-    QPushButton *button(const char *name) { return get<QPushButton>(name); }
-
-    // Runs `action` once the events pending now have run: inside the next step of a run, or
-    // while it is paused.
-    void later(const std::function<void()> &action) { QTimer::singleShot(0, form.get(), action); }
 
     // What a copy of the whole field gives.
     static QString copiedWhole(CodeUnitEdit *edit) {
@@ -85,12 +67,8 @@ class WindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void startsInItsInitialState() {
         QCOMPARE(form->objectName(), QStringLiteral("Form2"));
