@@ -3,5 +3,5 @@
 class QApplication;
 
 // Everything the program sets up before it creates its window: the dark style, the names and
-// version, the icon and the padding letters' random source.
+// version, and the icon.
 void startUp(QApplication &app);

@@ -143,10 +143,10 @@ QVector<Step> blockSteps(Command command, int block, const QString &text, int te
     input.key = key;
     input.gridColumns = gridSide(width, !key.isEmpty());
     input.gridRows = gridSide(height, !key.isEmpty());
-    return command == Command::Encrypt ? Encrypt_Block(input) : Decrypt_Block(input);
+    return command == Command::Encrypt ? encryptBlockSteps(input) : decryptBlockSteps(input);
 }
 
-QVector<Step> Encrypt_Block(const BlockInput &input) {
+QVector<Step> encryptBlockSteps(const BlockInput &input) {
     Recorder table(input);
     const QString &key = input.key;
     table.startBlock();
@@ -171,7 +171,7 @@ QVector<Step> Encrypt_Block(const BlockInput &input) {
 
     if (!key.isEmpty()) {
         const QVector<int> order = keyOrder(key);
-        const QString sorted = Sort_Key(key);
+        const QString sorted = sortedKey(key);
         table.movePass(Line::Columns, order, sorted);
         table.movePass(Line::Rows, order, sorted);
     }
@@ -191,10 +191,10 @@ QVector<Step> Encrypt_Block(const BlockInput &input) {
     return table.steps();
 }
 
-QVector<Step> Decrypt_Block(const BlockInput &input) {
+QVector<Step> decryptBlockSteps(const BlockInput &input) {
     Recorder table(input);
     const QString &key = input.key;
-    const QString sortedKey = Sort_Key(key);
+    const QString sorted = sortedKey(key);
     table.startBlock();
 
     int p = 0;
@@ -205,10 +205,10 @@ QVector<Step> Decrypt_Block(const BlockInput &input) {
             table.write(column, row, step.character);
             ++p;
         }
-        if (!key.isEmpty() && column < sortedKey.size()) {
+        if (!key.isEmpty() && column < sorted.size()) {
             Step &step = table.begin(Step::KeyCellsWritten, 0);
             step.column = column;
-            step.character = characterAt(sortedKey, column);
+            step.character = characterAt(sorted, column);
             table.write(column, input.height, step.character);
             table.write(input.height, column, table.cell(column, input.height));
         }

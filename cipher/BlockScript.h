@@ -36,9 +36,9 @@ QVector<int> tableColumns(int width, int height, bool keyed);
 // Encrypts one block on a table that starts empty: writes it row by row with the key beside
 // and below the table when there is a key, puts the columns and then the rows into key order,
 // and reads the cells out column by column, emptying each.
-QVector<Step> Encrypt_Block(const BlockInput &input);
+QVector<Step> encryptBlockSteps(const BlockInput &input);
 
 // Decrypts one block on a table that starts empty: writes it column by column (empty cells past
 // its end) with the sorted key below and beside the table when there is a key, puts the rows and
 // then the columns back into key order, and reads the cells out row by row.
-QVector<Step> Decrypt_Block(const BlockInput &input);
+QVector<Step> decryptBlockSteps(const BlockInput &input);

@@ -15,7 +15,7 @@ QVector<int> firstPositions(const QString &from, const QString &in) {
 
 } // namespace
 
-QString Sort_Key(const QString &key) {
+QString sortedKey(const QString &key) {
     QString sorted = key;
     std::sort(sorted.begin(), sorted.end(),
               [](QChar a, QChar b) { return a.unicode() < b.unicode(); });
@@ -23,9 +23,9 @@ QString Sort_Key(const QString &key) {
 }
 
 QVector<int> keyOrder(const QString &key) {
-    return firstPositions(Sort_Key(key), key);
+    return firstPositions(sortedKey(key), key);
 }
 
 QVector<int> keyRank(const QString &key) {
-    return firstPositions(key, Sort_Key(key));
+    return firstPositions(key, sortedKey(key));
 }

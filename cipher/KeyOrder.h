@@ -4,7 +4,7 @@
 #include <QVector>
 
 // The key's code units in ascending order, compared as unsigned 16-bit numbers.
-QString Sort_Key(const QString &key);
+QString sortedKey(const QString &key);
 
 // Key order d: element i-1 is the 1-based position in the key of the first occurrence of the
 // i-th character of the sorted key.

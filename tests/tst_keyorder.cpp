@@ -26,7 +26,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, sorted);
         const QString copy = key;
-        QCOMPARE(Sort_Key(key), sorted);
+        QCOMPARE(sortedKey(key), sorted);
         QCOMPARE(key, copy);
     }
 
