@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-// Answers the next message box, or every one while it lives, with OK and keeps the text and icon
-// of the last.
+// Answers the next message box, or every one while it lives, with OK (or Yes to a question) and
+// keeps the text and icon of the last.
 class MessageCatcher {
 public:
     enum Boxes { Next, Every };
@@ -19,7 +19,8 @@ public:
                 icon = box->icon();
                 if (boxes == Next)
                     m_timer.stop();
-                box->button(QMessageBox::Ok)->click();
+                QAbstractButton *yes = box->button(QMessageBox::Ok);
+                (yes ? yes : box->button(QMessageBox::Yes))->click();
             }
         });
         m_timer.start();

@@ -235,9 +235,9 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 }
 
 // No control takes Esc for itself, so it reaches the window wherever the focus is: during a run
-// it stops the run.
+// or a key's search it stops it.
 void MainWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && m_run->player().isRunning())
+    if (event->key() == Qt::Key_Escape && m_run->isBusy())
         m_run->stop();
     else
         QWidget::keyPressEvent(event);

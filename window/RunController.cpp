@@ -1,5 +1,6 @@
 #include "RunController.h"
 
+#include "KeySearch.h"
 #include "PaperMenu.h"
 #include "StepButton.h"
 #include "TrackBar.h"
@@ -65,10 +66,34 @@ RunController::RunController(const Controls &controls)
                 if (written)
                     tell(tr("Сохранено: %1").arg(QDir::toNativeSeparators(place)));
             });
+    m_keySearch =
+        new KeySearch({controls.window, &paper->menu(), controls.cryptogram, controls.decryptionKey,
+                       controls.width, controls.height, controls.grid});
+    connect(m_keySearch, &KeySearch::told, this, &RunController::tell);
+    connect(m_keySearch, &KeySearch::searchingChanged, this, &RunController::searching);
+    connect(m_keySearch, &KeySearch::progressed, this, [this](int percent) {
+        m_searched = percent;
+        showTitle();
+    });
+    connect(m_keySearch, &KeySearch::decryptWanted, controls.decrypt, &QPushButton::click);
+    connect(m_player, &Player::runChanged, this,
+            [this] { m_keySearch->setAllowed(!m_player->isRunning()); });
     showPosition();
 }
 
 RunController::~RunController() = default;
+
+bool RunController::isBusy() const {
+    return m_player->isRunning() || m_keySearch->isSearching();
+}
+
+// While a key is searched for, «Расшифровать» reads «Стоп» and «Шифровать» waits.
+void RunController::searching(bool searching) {
+    m_searched = searching ? 0 : -1;
+    m_controls.decrypt->setText(searching ? tr("Стоп") : m_decryptCaption);
+    m_controls.encrypt->setEnabled(!searching);
+    showTitle();
+}
 
 void RunController::seedPadding(quint32 seed) {
     m_padding = std::make_unique<Padding>(seed);
@@ -95,6 +120,11 @@ RunController::Command RunController::command(::Command kind) const {
 // During a run a cipher button controls the run in progress and never starts another; nor does a
 // click that comes as the second of a double click on the button that stopped a run.
 void RunController::pressed(::Command kind) {
+    if (m_keySearch->isSearching()) {
+        m_keySearch->stop();
+        m_sinceStop.start();
+        return;
+    }
     const Command pressed = command(kind);
     if (m_player->isRunning()) {
         if (pressed.button != m_running)
@@ -172,6 +202,7 @@ void RunController::start(const Command &command) {
 }
 
 void RunController::stop() {
+    m_keySearch->stop();
     m_player->stop();
 }
 
@@ -224,7 +255,9 @@ void RunController::showPaused() {
 void RunController::showTitle() {
     const Step *step = m_player->currentStep();
     QString title = m_restTitle;
-    if (m_player->isRunning() || step) {
+    if (m_searched >= 0) {
+        title += tr(" — подбор ключа, %1 %").arg(m_searched);
+    } else if (m_player->isRunning() || step) {
         title += QStringLiteral(" — ") + m_commandName;
         if (step)
             title +=

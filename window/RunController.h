@@ -13,6 +13,7 @@
 #include <optional>
 
 class KeyField;
+class KeySearch;
 class Padding;
 class Player;
 class QLabel;
@@ -33,6 +34,7 @@ class WorkingGrid;
 // buttons and Alt+← and Alt+→ step through a paused or finished run; the narration line tells
 // each step; the window's title tells the command, the block in sight and whether the run is
 // paused. An edit of what a finished run was made from, or of its output, ends the look back.
+// A key's search (see KeySearch) is driven the same way: «Стоп» or Esc end it.
 class RunController : public QObject {
     Q_OBJECT
 
@@ -58,9 +60,12 @@ public:
     ~RunController() override;
 
     Player &player() { return *m_player; }
+    KeySearch &keySearch() { return *m_keySearch; }
+    // Whether a run goes on or a key is being searched for.
+    bool isBusy() const;
     // Makes the filler letters of the runs that follow those of `seed`.
     void seedPadding(quint32 seed);
-    // Stops a run in progress, as «Стоп» does.
+    // Stops a run in progress or a key's search, as «Стоп» does.
     void stop();
     // Puts a sentence on the narration line, also for a screen reader.
     void tell(const QString &sentence);
@@ -86,9 +91,12 @@ private:
     void showPosition();
     void showPaused();
     void showTitle();
+    void searching(bool searching);
 
     Controls m_controls;
     Player *m_player;
+    KeySearch *m_keySearch;
+    int m_searched = -1; // how far a key's search has come, in per cent; -1 when none goes on
     std::unique_ptr<Padding> m_padding;
     std::optional<ControlsLock> m_lock;
     CodeUnitEdit *m_output = nullptr;
