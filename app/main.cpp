@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "i18n/Language.h"
 #include "textmode/TextMode.h"
 #include "window/MainWindow.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[]) {
     if (TextMode::noDisplay(argc, argv))
         return 1;
     QApplication app(argc, argv);
+    Language::install(Language::choose());
     startUp(app);
     MainWindow form;
     form.move(form.screen()->availableGeometry().center() - form.rect().center());

@@ -11,13 +11,23 @@ namespace {
 enum class Form { MasculineInstrumental, FeminineInstrumental, Masculine };
 
 QString ordinal(int n, Form form) {
-    static const char *const kWords[][10] = {{"первым", "вторым", "третьим", "четвёртым", "пятым",
-                                              "шестым", "седьмым", "восьмым", "девятым", "десятым"},
-                                             {"первой", "второй", "третьей", "четвёртой", "пятой",
-                                              "шестой", "седьмой", "восьмой", "девятой", "десятой"},
-                                             {"первый", "второй", "третий", "четвёртый", "пятый",
-                                              "шестой", "седьмой", "восьмой", "девятый",
-                                              "десятый"}};
+    static const char *const kWords[][10] = {
+        {QT_TRANSLATE_NOOP("Narration", "первым"), QT_TRANSLATE_NOOP("Narration", "вторым"),
+         QT_TRANSLATE_NOOP("Narration", "третьим"), QT_TRANSLATE_NOOP("Narration", "четвёртым"),
+         QT_TRANSLATE_NOOP("Narration", "пятым"), QT_TRANSLATE_NOOP("Narration", "шестым"),
+         QT_TRANSLATE_NOOP("Narration", "седьмым"), QT_TRANSLATE_NOOP("Narration", "восьмым"),
+         QT_TRANSLATE_NOOP("Narration", "девятым"), QT_TRANSLATE_NOOP("Narration", "десятым")},
+        {QT_TRANSLATE_NOOP("Narration", "первой"), QT_TRANSLATE_NOOP("Narration", "второй"),
+         QT_TRANSLATE_NOOP("Narration", "третьей"), QT_TRANSLATE_NOOP("Narration", "четвёртой"),
+         QT_TRANSLATE_NOOP("Narration", "пятой"), QT_TRANSLATE_NOOP("Narration", "шестой"),
+         QT_TRANSLATE_NOOP("Narration", "седьмой"), QT_TRANSLATE_NOOP("Narration", "восьмой"),
+         QT_TRANSLATE_NOOP("Narration", "девятой"), QT_TRANSLATE_NOOP("Narration", "десятой")},
+        {QT_TRANSLATE_NOOP("Narration", "первый"), QT_TRANSLATE_NOOP("Narration", "второй"),
+         QT_TRANSLATE_NOOP("Narration", "третий"), QT_TRANSLATE_NOOP("Narration", "четвёртый"),
+         QT_TRANSLATE_NOOP("Narration", "пятый"), QT_TRANSLATE_NOOP("Narration", "шестой"),
+         QT_TRANSLATE_NOOP("Narration", "седьмой"), QT_TRANSLATE_NOOP("Narration", "восьмой"),
+         QT_TRANSLATE_NOOP("Narration", "девятый"), QT_TRANSLATE_NOOP("Narration", "десятый")},
+    };
     if (n < 1 || n > 10)
         return QString::number(n);
     return Narration::tr(kWords[int(form)][n - 1]);

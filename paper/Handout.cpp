@@ -36,16 +36,19 @@ qreal mm(qreal millimetres) {
     return millimetres * kDotsPerInch / 25.4;
 }
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("Handout", text);
-}
+// The handout's words, in the interface's language.
+struct HandoutWords {
+    Q_DECLARE_TR_FUNCTIONS(Handout)
+};
 
 QString titleOf(const Script &script) {
-    const QString command =
-        script.command() == Command::Encrypt ? tr("Шифрование") : tr("Расшифрование");
-    const QString key =
-        script.keyed() ? tr("ключ %1").arg(Printable::quoted(script.key())) : tr("без ключа");
-    return tr("%1, %2, таблица %3 × %4 (ширина × высота)")
+    const QString command = script.command() == Command::Encrypt
+                                ? HandoutWords::tr("Шифрование")
+                                : HandoutWords::tr("Расшифрование");
+    const QString key = script.keyed()
+                            ? HandoutWords::tr("ключ %1").arg(Printable::quoted(script.key()))
+                            : HandoutWords::tr("без ключа");
+    return HandoutWords::tr("%1, %2, таблица %3 × %4 (ширина × высота)")
         .arg(command, key)
         .arg(script.width())
         .arg(script.height());
@@ -93,9 +96,10 @@ public:
             QString text = m_script.text();
             if (text.size() > kLongestTitleText)
                 text = text.left(kLongestTitleText) + QStringLiteral("…");
-            entry = this->text({{titleOf(m_script), m_heading},
-                                {tr("Текст: %1").arg(Printable::quoted(text)), m_body}},
-                               0, m_width);
+            entry =
+                this->text({{titleOf(m_script), m_heading},
+                            {HandoutWords::tr("Текст: %1").arg(Printable::quoted(text)), m_body}},
+                           0, m_width);
             entry.height += mm(kGap);
             m_part = Part::Run;
             return true;
@@ -104,9 +108,9 @@ public:
             return true;
         if (m_part == Part::Run) {
             m_part = Part::Result;
-            m_result =
-                texts({{tr("Результат:"), m_bold}, {Printable::visible(m_script.result()), m_body}},
-                      0, m_width, true);
+            m_result = texts({{HandoutWords::tr("Результат:"), m_bold},
+                              {Printable::visible(m_script.result()), m_body}},
+                             0, m_width, true);
         }
         if (m_result.isEmpty())
             return false;
@@ -186,7 +190,8 @@ private:
             stages = {SummaryStage::Filled, SummaryStage::FirstPass, SummaryStage::SecondPass,
                       SummaryStage::ReadOut};
         const Entry heading = text(
-            {{tr("Блок %1 из %2").arg(block->block + 1).arg(run.blockCount), m_bold}}, 0, m_width);
+            {{HandoutWords::tr("Блок %1 из %2").arg(block->block + 1).arg(run.blockCount), m_bold}},
+            0, m_width);
         QVector<Entry> captions;
         QVector<QPointF> places;
         qreal top = heading.height + mm(1);
@@ -258,8 +263,8 @@ private:
         for (const Step &step : steps)
             sentences << Narration::describe(m_script, step);
         const qint64 last = m_cursor.number();
-        const QString number =
-            last > first ? tr("Шаги %1–%2.").arg(first).arg(last) : tr("Шаг %1.").arg(first);
+        const QString number = last > first ? HandoutWords::tr("Шаги %1–%2.").arg(first).arg(last)
+                                            : HandoutWords::tr("Шаг %1.").arg(first);
         const qreal textLeft = at + mm(Table::kMaxSide + 1) * kStepCell + mm(2);
         const Entry told =
             text({{number, m_smallBold}, {sentences.join(QLatin1Char('\n')), m_small}}, textLeft,
@@ -322,7 +327,7 @@ int handoutPages(std::shared_ptr<const Script> script, Detail detail) {
 QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
                      const Job &job) {
     if (file.isEmpty())
-        return cannotWrite(file, tr("имя файла пусто"));
+        return cannotWrite(file, HandoutWords::tr("имя файла пусто"));
     const int pages = handoutPages(script, detail);
     OutputFile output(file);
     if (!output.open())

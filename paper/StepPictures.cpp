@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kScale = 2;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("StepPictures", text);
-}
+// The pictures' words, in the interface's language.
+struct StepPicturesWords {
+    Q_DECLARE_TR_FUNCTIONS(StepPictures)
+};
 
 qint64 stepCount(const Script &script) {
     qint64 count = 0;
@@ -36,7 +37,8 @@ QStringList stepPictures(const QString &folder) {
 QString picturesInTheWay(const QString &folder) {
     if (stepPictures(folder).isEmpty())
         return QString();
-    return tr("В папке «%1» уже есть картинки шагов: выберите другую папку или удалите их.")
+    return StepPicturesWords::tr(
+               "В папке «%1» уже есть картинки шагов: выберите другую папку или удалите их.")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -44,7 +46,7 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
                           const Job &job) {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
-        return cannotWrite(folder, tr("папку не создать"));
+        return cannotWrite(folder, StepPicturesWords::tr("папку не создать"));
     if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
         return inTheWay;
     const qint64 steps = stepCount(*script);

@@ -11,6 +11,7 @@
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
 #include "grid/WorkingGrid.h"
+#include "i18n/Language.h"
 #include "player/Player.h"
 #include "window/MainWindow.h"
 #include "window/MakersPage.h"
@@ -962,7 +963,15 @@ private slots:
     // Every sentence the program can say shows whole on the narration line at the window's size,
     // with the widest arguments: a large block count, the last lines of a 10 × 10 table, a key
     // of wide letters, and marks in the cells read out.
+    void everySentenceFitsTheNarrationLine_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << false;
+        QTest::newRow("English") << true;
+    }
     void everySentenceFitsTheNarrationLine() {
+        QFETCH(bool, english);
+        Language::install(english ? Language::Choice::English : Language::Choice::Russian);
+        const auto russian = qScopeGuard([] { Language::install(Language::Choice::Russian); });
         QLabel *line = get<QLabel>("Narration");
         const QFontMetrics metrics(line->font());
         const QRect room = line->contentsRect();

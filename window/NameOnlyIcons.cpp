@@ -5,6 +5,12 @@
 
 namespace {
 
+// Qt's own words for a file's kind, which Qt's translation gives in the interface's language.
+QString qtWord(const char *text, const char *disambiguation = nullptr) {
+    static const char *const kContext = "QAbstractFileIconProvider";
+    return QCoreApplication::translate(kContext, text, disambiguation);
+}
+
 QMimeType typeByName(const QFileInfo &info) {
     return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
 }
@@ -24,18 +30,16 @@ QIcon NameOnlyIcons::icon(const QFileInfo &info) const {
     return themed.isNull() ? icon(File) : themed;
 }
 
-// The type names are Qt's own, so that Qt's translation gives them in the interface's language.
 QString NameOnlyIcons::type(const QFileInfo &info) const {
     if (info.isRoot())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
+        return qtWord("Drive");
     if (info.isDir())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
-                                           "All other platforms");
+        return qtWord("Folder", "All other platforms");
     if (info.isFile()) {
         const QMimeType type = typeByName(info);
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
-    return QCoreApplication::translate("QAbstractFileIconProvider", "Unknown");
+    return qtWord("Unknown");
 }
 
 NameOnlyIcons &NameOnlyIcons::shared() {
