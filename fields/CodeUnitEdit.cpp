@@ -72,23 +72,23 @@ void CodeUnitEdit::endProgramWrite() {
 }
 
 void CodeUnitEdit::undo() {
-    if (m_history.inGroup() || isReadOnly())
-        return;
-    emit aboutToEdit();
-    if (!m_history.canUndo())
-        return;
-    const EditHistory::Edit edit = m_history.undo();
-    replaceExact(edit.at, edit.inserted.size(), edit.removed);
+    walkHistory(true);
 }
 
 void CodeUnitEdit::redo() {
+    walkHistory(false);
+}
+
+// One step back or forward in the history, once the field has said that it is about to edit.
+void CodeUnitEdit::walkHistory(bool back) {
     if (m_history.inGroup() || isReadOnly())
         return;
     emit aboutToEdit();
-    if (!m_history.canRedo())
+    if (back ? !m_history.canUndo() : !m_history.canRedo())
         return;
-    const EditHistory::Edit edit = m_history.redo();
-    replaceExact(edit.at, edit.removed.size(), edit.inserted);
+    const EditHistory::Edit edit = back ? m_history.undo() : m_history.redo();
+    const QString &gone = back ? edit.inserted : edit.removed;
+    replaceExact(edit.at, gone.size(), back ? edit.removed : edit.inserted);
 }
 
 // Replaces code units of the exact text and shows the result, the cursor after the new text.
@@ -105,28 +105,17 @@ void CodeUnitEdit::chop(qsizetype length) {
         return;
     m_text.chop(length);
     m_placing = true;
-    layOut(wantedOffset(m_anchor), wantedOffset(m_position));
+    layOut(m_kept.anchor(int(m_text.size())), m_kept.position(int(m_text.size())));
     m_placing = false;
     emit changed();
 }
 
-// Where the user put the cursor and the selection, as offsets into the exact text, or -1 for
-// the text's end: the program's writing shows them there, cut short where the text ends, and an
-// end that the user put at the text's end stays at its end.
 void CodeUnitEdit::rememberSelection() {
     if (m_placing || m_writing)
         return;
     const QTextCursor cursor = textCursor();
-    const auto offset = [this](int position) {
-        const int exact = exactOffset(position);
-        return exact == m_text.size() ? -1 : exact;
-    };
-    m_anchor = offset(cursor.anchor());
-    m_position = offset(cursor.position());
-}
-
-int CodeUnitEdit::wantedOffset(int remembered) const {
-    return remembered < 0 ? int(m_text.size()) : std::min(remembered, int(m_text.size()));
+    m_kept.remember(exactOffset(cursor.anchor()), exactOffset(cursor.position()),
+                    int(m_text.size()));
 }
 
 void CodeUnitEdit::append(const QString &text) {
@@ -143,7 +132,8 @@ void CodeUnitEdit::append(const QString &text) {
     const QTextCursor now = textCursor();
     if (now.anchor() != anchorBefore || now.position() != positionBefore) {
         m_placing = true;
-        setTextCursor(exactCursor(wantedOffset(m_anchor), wantedOffset(m_position)));
+        setTextCursor(between(*document(), m_kept.anchor(int(m_text.size())),
+                              m_kept.position(int(m_text.size()))));
         m_placing = false;
     }
     emit changed();
@@ -179,7 +169,7 @@ void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
         cursor.movePosition(QTextCursor::NextCharacter);
         cursor.deleteChar();
     } else if ((event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) &&
-               exactSelection().isEmpty()) {
+               selection(textCursor()).isEmpty()) {
         // A selection of nothing but a wrapped line's end leaves the clipboard as it is.
         event->accept();
         return;
@@ -211,17 +201,12 @@ bool CodeUnitEdit::moveAsPlainField(QKeyEvent *event) {
     event->accept();
     if (move->remove && isReadOnly())
         return true;
-    QTextCursor shown = exactCursor(move->anchor, move->position);
+    QTextCursor shown = between(*document(), move->anchor, move->position);
     if (move->remove)
         shown.removeSelectedText();
     setTextCursor(shown);
     ensureCursorVisible();
     return true;
-}
-
-QString CodeUnitEdit::exactSelection() const {
-    const QTextCursor cursor = textCursor();
-    return decode(*document(), cursor.selectionStart(), cursor.selectionEnd());
 }
 
 // What an input method commits is written as typed text is.
@@ -292,7 +277,7 @@ void CodeUnitEdit::dropEvent(QDropEvent *event) {
 
 void CodeUnitEdit::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu(event->pos());
-    FieldMenu::adjust(*menu, *this, !exactSelection().isEmpty());
+    FieldMenu::adjust(*menu, *this, !selection(textCursor()).isEmpty());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -326,7 +311,7 @@ void CodeUnitEdit::resizeEvent(QResizeEvent *event) {
 }
 
 QMimeData *CodeUnitEdit::createMimeDataFromSelection() const {
-    return toMime(exactSelection());
+    return toMime(selection(textCursor()));
 }
 
 bool CodeUnitEdit::canInsertFromMimeData(const QMimeData *source) const {
@@ -372,7 +357,7 @@ void CodeUnitEdit::layOut(int anchor, int position) {
     });
     m_kinds.read();
     m_flowWidth = viewport()->width();
-    setTextCursor(exactCursor(anchor, position));
+    setTextCursor(between(*document(), anchor, position));
     ensureCursorVisible();
 }
 
@@ -385,14 +370,6 @@ void CodeUnitEdit::writeAsProgram(const std::function<void()> &write) {
 
 int CodeUnitEdit::exactOffset(int position) const {
     return ExactText::exactOffset(*document(), position);
-}
-
-// A cursor that selects from one offset of the exact text to another.
-QTextCursor CodeUnitEdit::exactCursor(int anchor, int position) const {
-    QTextCursor cursor(document());
-    cursor.setPosition(documentPosition(*document(), anchor));
-    cursor.setPosition(documentPosition(*document(), position), QTextCursor::KeepAnchor);
-    return cursor;
 }
 
 void CodeUnitEdit::userEdited() {

@@ -2,6 +2,7 @@
 
 #include "BlockKinds.h"
 #include "EditHistory.h"
+#include "KeptSelection.h"
 #include "TripleClick.h"
 
 #include <QPlainTextEdit>
@@ -101,17 +102,15 @@ protected:
 
 private:
     bool moveAsPlainField(QKeyEvent *event);
-    QString exactSelection() const;
     void insertExact(const QString &exact);
+    void walkHistory(bool back);
     void replaceExact(qsizetype at, qsizetype length, const QString &text);
     int exactOffset(int position) const;
-    QTextCursor exactCursor(int anchor, int position) const;
     void layOut(int anchor, int position);
     void reflow();
     void writeAsProgram(const std::function<void()> &write);
     void userEdited();
     void rememberSelection();
-    int wantedOffset(int remembered) const;
 
     QString m_text;
     EditHistory m_history;
@@ -119,10 +118,9 @@ private:
     bool m_typing = false;
     TripleClick m_clicks;
     bool m_writing = false;
-    // The cursor and the selection as the user left them (see rememberSelection()), and whether
-    // the program is showing them after its own writing.
-    int m_anchor = -1;
-    int m_position = -1;
+    // The cursor and the selection as the user left them, and whether the program is showing them
+    // after its own writing.
+    KeptSelection m_kept;
     bool m_placing = false;
     int m_flowWidth = -1;
     QTimer m_reflowTimer{this};

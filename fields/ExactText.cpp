@@ -156,6 +156,17 @@ int documentPosition(const QTextDocument &document, int exactOffset) {
     return document.characterCount() - 1;
 }
 
+QTextCursor between(QTextDocument &document, int anchor, int position) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(documentPosition(document, anchor));
+    cursor.setPosition(documentPosition(document, position), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QString selection(const QTextCursor &cursor) {
+    return decode(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
+}
+
 void insertShown(QTextCursor &cursor, const QString &text) {
     QString run;
     const auto flush = [&] {

@@ -42,6 +42,10 @@ QString decode(const QTextDocument &document, int from, int to);
 // wrapped line's end, the next line's start, as a field without wrapping shows it.
 int exactOffset(const QTextDocument &document, int position);
 int documentPosition(const QTextDocument &document, int exactOffset);
+// A cursor that selects from one offset of the exact text to another.
+QTextCursor between(QTextDocument &document, int anchor, int position);
+// The exact text of the cursor's selection.
+QString selection(const QTextCursor &cursor);
 
 // Inserts exact text at the cursor, marks and line breaks as the document keeps them.
 void insertShown(QTextCursor &cursor, const QString &text);
