@@ -320,6 +320,8 @@ class MonkeyTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
+    void cleanup() { closeWindow(); }
+
     void randomActionsKeepTheProgramSound_data() {
         QTest::addColumn<quint32>("sequence");
         for (quint32 sequence = 0; sequence < quint32(sequenceCount()); ++sequence)
@@ -361,7 +363,6 @@ private slots:
             }
             if (monkey.closed())
                 QVERIFY(!form.isVisible());
-            closeWindow();
         }
     }
 };
