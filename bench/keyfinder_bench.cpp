@@ -90,18 +90,18 @@ QStringList files(const QStringList &folders, const QStringList &filters, int co
     return chosen;
 }
 
-std::vector<QString> texts(Language language, bool hidden) {
+std::vector<QString> texts(TextLanguage language, bool hidden) {
     std::vector<QString> texts;
     if (hidden) {
-        const QString root = language == Language::Russian ? QStringLiteral("/usr/share/man/ru")
-                                                           : QStringLiteral("/usr/share/man");
+        const QString root = language == TextLanguage::Russian ? QStringLiteral("/usr/share/man/ru")
+                                                               : QStringLiteral("/usr/share/man");
         QStringList folders;
         for (const char *section : {"man1", "man2", "man3", "man4", "man5", "man7", "man8"})
             folders << root + QLatin1Char('/') + QLatin1String(section);
         for (const QString &path : files(folders, {QStringLiteral("*.gz")}, 300))
             texts.push_back(manualText(path));
     } else {
-        const QString root = language == Language::Russian
+        const QString root = language == TextLanguage::Russian
                                  ? QStringLiteral("/usr/share/games/fortunes/ru")
                                  : QStringLiteral("/usr/share/games/fortunes");
         for (const QString &path : files({root}, {}, 300))
@@ -164,9 +164,9 @@ struct Tally {
     int trials = 0;
 };
 
-void accuracy(const Options &options, Language language, const std::vector<QString> &pool,
+void accuracy(const Options &options, TextLanguage language, const std::vector<QString> &pool,
               QRandomGenerator &random) {
-    const char *name = language == Language::Russian ? "Russian" : "English";
+    const char *name = language == TextLanguage::Russian ? "Russian" : "English";
     for (const int blocks : {2, 4}) {
         std::printf("%s, %d blocks: key length, found, stands out, of them wrong, median ms\n",
                     name, blocks);
@@ -183,7 +183,7 @@ void accuracy(const Options &options, Language language, const std::vector<QStri
                     encrypt(text, randomKey(length, random), random.generate());
                 KeyFinder::Options search;
                 if (options.knownLanguage)
-                    search.language = language == Language::Russian
+                    search.language = language == TextLanguage::Russian
                                           ? KeyFinder::LanguageChoice::Russian
                                           : KeyFinder::LanguageChoice::English;
                 QElapsedTimer timer;
@@ -217,7 +217,7 @@ void accuracy(const Options &options, Language language, const std::vector<QStri
 }
 
 // Tables without a key, wider than high or higher than wide, of two to four blocks.
-void tables(const Options &options, Language language, const std::vector<QString> &pool,
+void tables(const Options &options, TextLanguage language, const std::vector<QString> &pool,
             QRandomGenerator &random) {
     const int trials = 5 * options.trials;
     int found = 0;
@@ -244,7 +244,7 @@ void tables(const Options &options, Language language, const std::vector<QString
         found += right;
     }
     std::printf("%s, tables without a key, 2 to 4 blocks: %.1f %% found\n",
-                language == Language::Russian ? "Russian" : "English", 100.0 * found / trials);
+                language == TextLanguage::Russian ? "Russian" : "English", 100.0 * found / trials);
 }
 
 // The median wall time of searches of one key length alone on cryptograms of two blocks, of
@@ -301,8 +301,8 @@ int main(int argc, char **argv) {
         else if (args[i] == QLatin1String("--seed"))
             options.seed = args[i + 1].toUInt();
     }
-    const std::vector<QString> russian = texts(Language::Russian, options.hidden);
-    const std::vector<QString> english = texts(Language::English, options.hidden);
+    const std::vector<QString> russian = texts(TextLanguage::Russian, options.hidden);
+    const std::vector<QString> english = texts(TextLanguage::English, options.hidden);
     if (russian.empty() || english.empty()) {
         std::printf("The key finder's figures need the texts of the packages %s; skipped.\n",
                     options.hidden ? "manpages-ru and manpages" : "fortunes-ru and fortunes");
@@ -312,10 +312,10 @@ int main(int argc, char **argv) {
                 options.hidden ? "Hidden" : "Tuning", russian.size(), english.size(),
                 options.knownLanguage ? "given" : "found by the search", options.trials);
     QRandomGenerator random(options.seed);
-    accuracy(options, Language::Russian, russian, random);
-    accuracy(options, Language::English, english, random);
-    tables(options, Language::Russian, russian, random);
-    tables(options, Language::English, english, random);
+    accuracy(options, TextLanguage::Russian, russian, random);
+    accuracy(options, TextLanguage::English, english, random);
+    tables(options, TextLanguage::Russian, russian, random);
+    tables(options, TextLanguage::English, english, random);
     speed(russian, random);
     return 0;
 }

@@ -26,8 +26,8 @@ std::vector<int> Layout::sources() const {
 }
 
 Cryptogram::Cryptogram(const QString &text) : m_text(text) {
-    for (const Language language : {Language::Russian, Language::English}) {
-        std::vector<quint8> &classes = m_classes[language == Language::Russian ? 0 : 1];
+    for (const TextLanguage language : {TextLanguage::Russian, TextLanguage::English}) {
+        std::vector<quint8> &classes = m_classes[language == TextLanguage::Russian ? 0 : 1];
         classes.reserve(size_t(text.size()));
         for (const QChar unit : text)
             classes.push_back(Letters::classOf(language, unit.unicode()));

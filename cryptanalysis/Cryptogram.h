@@ -32,8 +32,8 @@ public:
 
     const QString &text() const { return m_text; }
     qsizetype size() const { return m_text.size(); }
-    const quint8 *classes(Language language) const {
-        return m_classes[language == Language::Russian ? 0 : 1].data();
+    const quint8 *classes(TextLanguage language) const {
+        return m_classes[language == TextLanguage::Russian ? 0 : 1].data();
     }
     const std::vector<qint8> &paddingCosts() const { return m_paddingCosts; }
 

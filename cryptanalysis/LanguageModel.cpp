@@ -14,14 +14,14 @@ namespace {
 constexpr quint32 kMagic = 0x54564e47; // "TVNG"
 constexpr quint8 kVersion = 1;
 
-LanguageModel load(Language language) {
+LanguageModel load(TextLanguage language) {
     static const bool registered = [] {
         registerTables();
         return true;
     }();
     Q_UNUSED(registered)
-    QFile file(language == Language::Russian ? QStringLiteral(":/ngrams/russian.bin")
-                                             : QStringLiteral(":/ngrams/english.bin"));
+    QFile file(language == TextLanguage::Russian ? QStringLiteral(":/ngrams/russian.bin")
+                                                 : QStringLiteral(":/ngrams/english.bin"));
     std::optional<LanguageModel> model;
     if (file.open(QIODevice::ReadOnly))
         model = LanguageModel::fromBytes(language, file.readAll());
@@ -32,15 +32,15 @@ LanguageModel load(Language language) {
 
 } // namespace
 
-LanguageModel::LanguageModel(Language language, Tables tables)
+LanguageModel::LanguageModel(TextLanguage language, Tables tables)
     : m_language(language), m_classes(Letters::classCount(language)), m_tables(std::move(tables)) {}
 
-const LanguageModel &LanguageModel::builtIn(Language language) {
-    if (language == Language::Russian) {
-        static const LanguageModel russian = load(Language::Russian);
+const LanguageModel &LanguageModel::builtIn(TextLanguage language) {
+    if (language == TextLanguage::Russian) {
+        static const LanguageModel russian = load(TextLanguage::Russian);
         return russian;
     }
-    static const LanguageModel english = load(Language::English);
+    static const LanguageModel english = load(TextLanguage::English);
     return english;
 }
 
@@ -54,7 +54,8 @@ QByteArray LanguageModel::toBytes() const {
     return bytes;
 }
 
-std::optional<LanguageModel> LanguageModel::fromBytes(Language language, const QByteArray &bytes) {
+std::optional<LanguageModel> LanguageModel::fromBytes(TextLanguage language,
+                                                      const QByteArray &bytes) {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // The languages a cryptogram is read in.
-enum class Language { Russian, English };
+enum class TextLanguage { Russian, English };
 
 // How the letter statistics see a code unit: as one of the language's letters, lower and upper
 // case alike, as a letter of another alphabet, or as anything else (digits, punctuation, line
@@ -11,10 +11,10 @@ enum class Language { Russian, English };
 namespace Letters {
 
 // 32 Russian letters or 26 English ones, then the other alphabets' letters, then the rest.
-int classCount(Language language);
-int foreignClass(Language language);
-int otherClass(Language language);
+int classCount(TextLanguage language);
+int foreignClass(TextLanguage language);
+int otherClass(TextLanguage language);
 
-quint8 classOf(Language language, char16_t unit);
+quint8 classOf(TextLanguage language, char16_t unit);
 
 } // namespace Letters

@@ -53,7 +53,7 @@ QString passage(const QString &text, int blockSize, int blocks) {
     return out;
 }
 
-const LanguageModel &model(Language language) {
+const LanguageModel &model(TextLanguage language) {
     return LanguageModel::builtIn(language);
 }
 
@@ -67,13 +67,13 @@ private slots:
     // language than in the other, whose letters it does not use.
     void scoreRanksTextAboveItsPermutations_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<Language>("language");
-        QTest::newRow("Russian") << clean(kRussian, 120) << Language::Russian;
-        QTest::newRow("English") << clean(kEnglish, 120) << Language::English;
+        QTest::addColumn<TextLanguage>("language");
+        QTest::newRow("Russian") << clean(kRussian, 120) << TextLanguage::Russian;
+        QTest::newRow("English") << clean(kEnglish, 120) << TextLanguage::English;
     }
     void scoreRanksTextAboveItsPermutations() {
         QFETCH(QString, text);
-        QFETCH(Language, language);
+        QFETCH(TextLanguage, language);
         const Reading reading = TextScore::read(model(language), text);
         QVERIFY(reading.readsWell(model(language)));
         QRandomGenerator random(7);
@@ -87,8 +87,8 @@ private slots:
         QString reversed = text;
         std::reverse(reversed.begin(), reversed.end());
         QVERIFY(TextScore::read(model(language), reversed).score() < reading.score());
-        const Language other =
-            language == Language::Russian ? Language::English : Language::Russian;
+        const TextLanguage other =
+            language == TextLanguage::Russian ? TextLanguage::English : TextLanguage::Russian;
         QVERIFY(TextScore::read(model(other), text).score() < reading.score() - 1);
     }
 
@@ -112,29 +112,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, maxPadding);
         QFETCH(int, padding);
-        const Language language =
-            text.at(0).script() == QChar::Script_Latin ? Language::English : Language::Russian;
+        const TextLanguage language = text.at(0).script() == QChar::Script_Latin
+                                          ? TextLanguage::English
+                                          : TextLanguage::Russian;
         QCOMPARE(TextScore::read(model(language), text, maxPadding).padding, padding);
     }
 
     // The tables round-trip through their bytes, and damaged bytes are no table.
     void modelBytes() {
-        const LanguageModel &russian = model(Language::Russian);
+        const LanguageModel &russian = model(TextLanguage::Russian);
         const QByteArray bytes = russian.toBytes();
         const std::optional<LanguageModel> back =
-            LanguageModel::fromBytes(Language::Russian, bytes);
+            LanguageModel::fromBytes(TextLanguage::Russian, bytes);
         QVERIFY(back);
         QCOMPARE(back->toBytes(), bytes);
-        QVERIFY(!LanguageModel::fromBytes(Language::Russian, bytes.chopped(1)));
-        QVERIFY(!LanguageModel::fromBytes(Language::Russian, bytes + '\0'));
-        QVERIFY(!LanguageModel::fromBytes(Language::English, bytes));
+        QVERIFY(!LanguageModel::fromBytes(TextLanguage::Russian, bytes.chopped(1)));
+        QVERIFY(!LanguageModel::fromBytes(TextLanguage::Russian, bytes + '\0'));
+        QVERIFY(!LanguageModel::fromBytes(TextLanguage::English, bytes));
     }
 
     // A key of every length is found for a cryptogram of two blocks and more, its text comes
     // back, and the key found decrypts the cryptogram by the program's own decryption.
     void findsKeys_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<Language>("language");
+        QTest::addColumn<TextLanguage>("language");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("blocks");
         for (int length = 1; length <= 10; ++length) {
@@ -142,12 +143,12 @@ private slots:
             const int blocks = length == 1 ? 40 : length <= 3 ? 6 : 2;
             QTest::addRow("%s, key of %d", russian ? "Russian" : "English", length)
                 << passage(russian ? kRussian : kEnglish, length * length, blocks)
-                << (russian ? Language::Russian : Language::English) << length << blocks;
+                << (russian ? TextLanguage::Russian : TextLanguage::English) << length << blocks;
         }
     }
     void findsKeys() {
         QFETCH(QString, text);
-        QFETCH(Language, language);
+        QFETCH(TextLanguage, language);
         QFETCH(int, length);
         QFETCH(int, blocks);
         QRandomGenerator random(static_cast<quint32>(length));
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(result.candidates.size(), 3);
         for (const KeyFinder::Candidate &candidate : result.candidates) {
             QCOMPARE(candidate.key.size(), 9);
-            QCOMPARE(candidate.language, Language::Russian);
+            QCOMPARE(candidate.language, TextLanguage::Russian);
         }
         QCOMPARE(result.candidates.front().text.left(40), clean(kRussian, 40));
     }
