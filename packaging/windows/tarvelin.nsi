@@ -111,11 +111,11 @@ Function ${UN}CloseProgram
     DetailPrint "«Тарвелин» открыт: $INSTDIR\tarvelin.exe"
     IfSilent refuse
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-        "«Тарвелин» сейчас открыт из папки$\r$\n$INSTDIR.$\r$\n$\r$\nЗакройте его и нажмите «Повтор». «Отмена» прерывает ${WHAT}, ничего не меняя." \
+        "«Тарвелин» сейчас открыт из папки$\r$\n$INSTDIR.$\r$\n$\r$\nЗакройте его и повторите попытку; отказ прервёт ${WHAT}, ничего не меняя." \
         IDRETRY retry
     refuse:
     SetErrorLevel ${REFUSED}
-    Abort "${WHAT} прервано: «Тарвелин» открыт."
+    Abort "«Тарвелин» открыт: ничего не изменено."
     closed:
 FunctionEnd
 !macroend
