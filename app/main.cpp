@@ -8,8 +8,13 @@
 #include <QScreen>
 
 int main(int argc, char *argv[]) {
-    if (TextMode::wanted(argc, argv))
+    if (TextMode::wanted(argc, argv)) {
+#ifdef TARVELIN_WINDOW_PROGRAM
+        return TextMode::refuseInWindowProgram(argc, argv);
+#else
         return TextMode::run(argc, argv);
+#endif
+    }
     if (TextMode::noDisplay(argc, argv))
         return 1;
     QApplication app(argc, argv);

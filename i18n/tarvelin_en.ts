@@ -638,4 +638,360 @@ The key&apos;s characters must not repeat</translation>
         <translation>the folder cannot be made</translation>
     </message>
 </context>
+<context>
+    <name>TextMode</name>
+    <message>
+        <source>Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает правильную последовательность.</source>
+        <translation>The text is not UTF-8: byte 0x%1 at offset %2 (from zero) starts no valid sequence.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать стандартный ввод.</source>
+        <translation>Cannot read standard input.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать текст во временный файл «%1»: %2.</source>
+        <translation>Cannot write the text to the temporary file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Ни один кандидат не выделяется: лучший читается плохо или другие читаются почти так же, и он может быть неверен.</source>
+        <translation>No candidate stands out: the best one reads poorly or others read almost as well, and it may be wrong.</translation>
+    </message>
+    <message>
+        <source> Криптограмма кончается переводом строки, а у вывода encrypt его нет: если он лишний, уберите его.</source>
+        <translation> The cryptogram ends in a line break, which the output of encrypt does not have: if it does not belong there, remove it.</translation>
+    </message>
+    <message>
+        <source>Криптограмма больше %1 МиБ: ключ ищется в криптограммах не длиннее.</source>
+        <translation>The cryptogram is larger than %1 MiB: keys are searched for in cryptograms no longer than that.</translation>
+    </message>
+    <message>
+        <source>Криптограмма пуста: искать ключ не в чем.</source>
+        <translation>The cryptogram is empty: there is nothing to find a key in.</translation>
+    </message>
+    <message>
+        <source>Ключ длины %1 не подходит: в криптограмме %2, а это не целое число блоков %1 × %1.</source>
+        <translation>A key of length %1 does not fit: the cryptogram has %2, which is not a whole number of %1 × %1 blocks.</translation>
+    </message>
+    <message>
+        <source>Ключа нет: таблица %1 × %2 (ширина × высота).</source>
+        <translation>No key: a %1 × %2 table (width × height).</translation>
+    </message>
+    <message>
+        <source>%1 таблицы должна быть целым числом от 1 до %2, а не «%3».</source>
+        <translation>%1 must be a whole number from 1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Ключ «%1» длиннее %2 знаков: таблица не бывает шире и выше.</source>
+        <translation>The key “%1” is longer than %2 characters: no table is wider or taller.</translation>
+    </message>
+    <message>
+        <source>Ключ нельзя прочитать: его кодовая единица %1 (от нуля) — половина суррогатной пары без второй половины.</source>
+        <translation>The key cannot be read: its code unit %1 (from zero) is half of a surrogate pair without the other half.</translation>
+    </message>
+    <message>
+        <source>Ключ не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает правильную последовательность.</source>
+        <translation>The key is not UTF-8: byte 0x%1 at offset %2 (from zero) starts no valid sequence.</translation>
+    </message>
+    <message>
+        <source>Имя PDF-файла пусто: после --pdf нужно имя файла.</source>
+        <translation>The PDF file&apos;s name is empty: --pdf needs a file name.</translation>
+    </message>
+    <message>
+        <source>Имя папки пусто: после --png нужна папка для картинок.</source>
+        <translation>The folder&apos;s name is empty: --png needs a folder for the pictures.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 — о PDF: он действует только вместе с --pdf.</source>
+        <translation>The option --%1 is about the PDF: it works only together with --pdf.</translation>
+    </message>
+    <message>
+        <source>Число страниц должно быть целым числом не меньше 1, а не «%1».</source>
+        <translation>The number of pages must be a whole number of at least 1, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>The table&apos;s width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>The table&apos;s height</translation>
+    </message>
+    <message>
+        <source>Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.</source>
+        <translation>The key “%1” is longer than a side of the table: it has %2, and the table is %3 × %4.</translation>
+    </message>
+    <message>
+        <source>В ключе «%1» символ «%2» стоит дважды: символы ключа не повторяются.</source>
+        <translation>The character “%2” appears twice in the key “%1”: a key&apos;s characters do not repeat.</translation>
+    </message>
+    <message>
+        <source>В ключе «%1» у символов «%2» и «%3» общая половина суррогатной пары: ключ сравнивается по кодовым единицам UTF-16, и они в нём не повторяются.</source>
+        <translation>In the key “%1”, the characters “%2” and “%3” share half of a surrogate pair: a key is compared by UTF-16 code units, and they do not repeat in it.</translation>
+    </message>
+    <message>
+        <source>Зерно должно быть целым числом от 0 до 4294967295, а не «%1».</source>
+        <translation>The seed must be a whole number from 0 to 4294967295, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Язык текста задаётся как ru или en, а не «%1».</source>
+        <translation>The text&apos;s language is ru or en, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Длина ключа должна быть целым числом от 1 до %1, а не «%2».</source>
+        <translation>The key&apos;s length must be a whole number from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Число кандидатов должно быть целым числом от 1 до %1, а не «%2».</source>
+        <translation>The number of candidates must be a whole number from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Язык сообщений задаётся как ru или en, а не «%1».</source>
+        <translation>The language of the messages is ru or en, not “%1”.</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Шифратор «Тарвелин» в текстовом режиме: шифрует и расшифровывает перестановкой по таблице с ключом и находит ключ криптограммы без него.
+Текст читается в UTF-8 из файла или со стандартного ввода, результат пишется на стандартный вывод знак в знак.
+findkey пишет первой строкой найденный ключ (пустой, если это таблица без ключа), затем расшифровку. Криптограмма берётся байт в байт: у вывода encrypt нет перевода строки в конце, и лишний меняет её длину.
+Коды выхода: 0 — готово, 1 — не удалось записать, 2 — неверный запрос или текст, 3 — ни один ключ findkey не выделяется (лучший всё же напечатан).
+Без аргументов программа открывает окно.</source>
+        <translation>Tarvelin cipher in text mode: encrypts and decrypts by transposition through a keyed table, and finds a cryptogram&apos;s key without it.
+The text is read as UTF-8 from a file or standard input; the result goes to standard output character for character.
+findkey writes the key it found on the first line (empty for a table without a key), then the decryption. The cryptogram is taken byte for byte: the output of encrypt has no line break at its end, and an extra one changes its length.
+Exit status: 0 done, 1 could not write, 2 bad request or text, 3 no findkey key stands out (the best is printed anyway).
+Without arguments the program opens its window.
+The padding letters of encryption stay the Cyrillic «а»–«ш» in every language: the cipher does not change with the interface.</translation>
+    </message>
+    <message>
+        <source> Только для %1.</source>
+        <translation> For %1 only.</translation>
+    </message>
+    <message>
+        <source>команда</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Текст в UTF-8; без него или вместо «-» — стандартный ввод.</source>
+        <translation>The text, in UTF-8; without it, or for “-”, standard input.</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>зашифровать</source>
+        <translation>encrypt</translation>
+    </message>
+    <message>
+        <source>расшифровать</source>
+        <translation>decrypt</translation>
+    </message>
+    <message>
+        <source>найти ключ криптограммы и расшифровать её</source>
+        <translation>find a cryptogram&apos;s key and decrypt it</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Ключ: неповторяющиеся символы, не больше стороны таблицы.</source>
+        <translation>The key: characters that do not repeat, no more than a side of the table.</translation>
+    </message>
+    <message>
+        <source>Ширина таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8.</source>
+        <translation>The table&apos;s width, 1 to 10: by default the key&apos;s length, 8 without a key.</translation>
+    </message>
+    <message>
+        <source>Высота таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8.</source>
+        <translation>The table&apos;s height, 1 to 10: by default the key&apos;s length, 8 without a key.</translation>
+    </message>
+    <message>
+        <source>Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно берётся от часов.</source>
+        <translation>The seed of encryption&apos;s padding letters: one seed gives the same letters. Without it the seed comes from the clock.</translation>
+    </message>
+    <message>
+        <source>Перед результатом описать каждый шаг, по строке на шаг.</source>
+        <translation>Before the result, tell every step, a line per step.</translation>
+    </message>
+    <message>
+        <source>Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах (заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат.</source>
+        <translation>Write a handout to a PDF file: a heading, each block in four tables (filled, after each pass, read out; two without a key) and the result.</translation>
+    </message>
+    <message>
+        <source>В PDF — каждый шаг с его пояснением, а не таблицы блоков.</source>
+        <translation>In the PDF, every step with its sentence instead of the blocks&apos; tables.</translation>
+    </message>
+    <message>
+        <source>Наибольшее число страниц PDF, не меньше 1; по умолчанию 50. Раздаточный материал длиннее не пишется.</source>
+        <translation>The most pages of the PDF, at least 1; 50 by default. A longer handout is not written.</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Записать картинки шагов в папку, по файлу PNG на картинку, названному номерами её шагов (строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не годится.</source>
+        <translation>Write the steps&apos; pictures into a folder, a PNG file per picture, named by the numbers of its steps (lines of --steps): step-007.png, step-001-002.png. A folder that already holds step pictures is refused.</translation>
+    </message>
+    <message>
+        <source>Язык сообщений и справки, ru или en; без него — язык системы, как у окна.</source>
+        <translation>The language of messages and help, ru or en; without it the system&apos;s, as in the window.</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Язык текста криптограммы, ru или en. Без него каждый кандидат читается на обоих языках.</source>
+        <translation>The language of the cryptogram&apos;s text, ru or en. Without it every candidate is read in both.</translation>
+    </message>
+    <message>
+        <source>Искать ключ только этой длины, от 1 до 10; таблицы без ключа тогда не пробуются.</source>
+        <translation>Look only for a key of this length, 1 to 10; tables without a key are then not tried.</translation>
+    </message>
+    <message>
+        <source>Вместо расшифровки перечислить K лучших кандидатов, от 1 до 100, по строке на каждого: оценка, ширина, высота, язык и ключ через табуляцию.</source>
+        <translation>Instead of the decryption, list the K best candidates, 1 to 100, a line each: score, width, height, language and key, separated by tabs.</translation>
+    </message>
+    <message>
+        <source>Не задана команда: %1.</source>
+        <translation>No command given: %1.</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда «%1»: нужна %2.</source>
+        <translation>Unknown command “%1”: use %2.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: текст берётся из одного файла.</source>
+        <translation>Extra argument “%1”: the text comes from one file.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 не годится для %2: он только для %3.</source>
+        <translation>The option --%1 does not go with %2: it is for %3 only.</translation>
+    </message>
+    <message>
+        <source>Результат нельзя записать в UTF-8: его кодовая единица %1 (от нуля) — половина суррогатной пары без второй половины. Шифр переставляет кодовые единицы UTF-16 и разделяет пары символов вне основной плоскости Юникода, например эмодзи.</source>
+        <translation>The result cannot be written as UTF-8: its code unit %1 (from zero) is half of a surrogate pair without the other half. The cipher moves UTF-16 code units and splits the pairs of characters outside Unicode&apos;s basic plane, such as emoji.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать стандартный ввод: он закрыт.</source>
+        <translation>Cannot read standard input: it is closed.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл «%1»: такого файла нет.</source>
+        <translation>Cannot read the file “%1”: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл «%1»: это папка.</source>
+        <translation>Cannot read the file “%1”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл «%1»: нет доступа.</source>
+        <translation>Cannot read the file “%1”: access denied.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл «%1»: %2.</source>
+        <translation>Cannot read the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать временный файл для текста в папке «%1»: %2.</source>
+        <translation>Cannot create a temporary file for the text in the folder “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>канал закрыт с читающей стороны</source>
+        <translation>the pipe is closed at its reading end</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>квота диска исчерпана</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>файл стал бы слишком большим</source>
+        <translation>the file would grow too large</translation>
+    </message>
+    <message>
+        <source>он закрыт</source>
+        <translation>it is closed</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать результат на стандартный вывод: %1.</source>
+        <translation>Cannot write the result to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>Текст пуст: шифровать нечего.</source>
+        <translation>The text is empty: there is nothing to encrypt.</translation>
+    </message>
+    <message>
+        <source>Текст пуст: расшифровывать нечего.</source>
+        <translation>The text is empty: there is nothing to decrypt.</translation>
+    </message>
+    <message>
+        <source>В тексте одни пробелы: шифрование их убирает, и шифровать нечего.</source>
+        <translation>The text is only spaces: encryption removes them, and there is nothing to encrypt.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать текст.</source>
+        <translation>Cannot read the text.</translation>
+    </message>
+    <message>
+        <source> Вывод прерван: записанное до этого — лишь начало результата.</source>
+        <translation> The output is cut short: what was written before is only the beginning of the result.</translation>
+    </message>
+    <message>
+        <source>Раздаточный материал занял бы %1, больше предела в %2: чтобы записать его, задайте --max-pages %3.</source>
+        <translation>The handout would take %1, more than the limit of %2: to write it, give --max-pages %3.</translation>
+    </message>
+    <message>
+        <source>страницу</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>страницы</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>страниц</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>Окну нужен экран, а его нет: не заданы ни DISPLAY, ни WAYLAND_DISPLAY. Текстовому режиму экран не нужен, о нём — tarvelin --help.</source>
+        <translation>The window needs a display, and there is none: neither DISPLAY nor WAYLAND_DISPLAY is set. The text mode needs no display: see tarvelin --help.</translation>
+    </message>
+    <message>
+        <source>Текстовый режим работает в консольной программе: наберите «tarvelin» (это tarvelin.com), а не «tarvelin.exe».</source>
+        <translation>The text mode works in the console program: type “tarvelin” (that is tarvelin.com), not “tarvelin.exe”.</translation>
+    </message>
+    <message>
+        <source>знак</source>
+        <translation>character</translation>
+    </message>
+    <message>
+        <source>знака</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>знаков</source>
+        <translation>characters</translation>
+    </message>
+</context>
 </TS>

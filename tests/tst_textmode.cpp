@@ -43,6 +43,8 @@ Outcome run(const QStringList &arguments, const QByteArray &input = QByteArray()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
+    // The program speaks the system's language, and these tests read Russian.
+    environment.insert(QStringLiteral("TARVELIN_LANG"), QStringLiteral("ru"));
     process.setProcessEnvironment(environment);
     if (prepare)
         prepare(process);
@@ -778,6 +780,64 @@ private slots:
         QCOMPARE(version.status, 0);
         QCOMPARE(QString::fromUtf8(version.out),
                  QStringLiteral("Тарвелин %1\n").arg(QStringLiteral(TARVELIN_VERSION)));
+    }
+
+    // --lang and TARVELIN_LANG choose the language of the help and the messages; --lang wins.
+    void speaksTheLanguageAsked_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment"); // TARVELIN_LANG, ru or en
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("said"); // on standard output, or on error when status > 0
+        const QStringList englishHelp{
+            QStringLiteral("Usage: "), QStringLiteral("Options:"), QStringLiteral("--key <key>"),
+            QStringLiteral("encrypt — encrypt, decrypt — decrypt, findkey — find a cryptogram's "
+                           "key and decrypt it."),
+            QStringLiteral("«а»–«ш"), QStringLiteral("--lang <ru|en>")};
+        const QStringList badWidth{QStringLiteral("encrypt"), QStringLiteral("--width"),
+                                   QStringLiteral("11")};
+        QTest::newRow("help, --lang en")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}
+            << QStringLiteral("ru") << 0 << englishHelp;
+        QTest::newRow("help, TARVELIN_LANG=en")
+            << QStringList{QStringLiteral("--help")} << QStringLiteral("en") << 0 << englishHelp;
+        QTest::newRow("help, --lang=ru over TARVELIN_LANG=en")
+            << QStringList{QStringLiteral("--lang=ru"), QStringLiteral("-h")}
+            << QStringLiteral("en") << 0
+            << QStringList{QStringLiteral("Использование: "), QStringLiteral("--lang <ru|en>")};
+        QTest::newRow("an error in English")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + badWidth
+            << QStringLiteral("ru") << 2
+            << QStringList{
+                   QStringLiteral("The table's width must be a whole number from 1 to 10, not “11”.")};
+        QTest::newRow("a plural in English")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--key"),
+                           QStringLiteral("абв"), QStringLiteral("--width"), QStringLiteral("2")}
+            << QStringLiteral("en") << 2
+            << QStringList{QStringLiteral("it has 3 characters, and the table is 2 × 3.")};
+        QTest::newRow("an error in Russian")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("ru")} + badWidth
+            << QStringLiteral("en") << 2
+            << QStringList{QStringLiteral("Ширина таблицы должна быть целым числом от 1 до 10")};
+        QTest::newRow("a language the program does not speak")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("de"),
+                           QStringLiteral("encrypt")}
+            << QStringLiteral("ru") << 2
+            << QStringList{QStringLiteral("Язык сообщений задаётся как ru или en, а не «de».")};
+    }
+    void speaksTheLanguageAsked() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(int, status);
+        QFETCH(QStringList, said);
+        const Outcome outcome = run(arguments, QByteArray("текст"), [&](QProcess &process) {
+            QProcessEnvironment changed = process.processEnvironment();
+            changed.insert(QStringLiteral("TARVELIN_LANG"), environment);
+            process.setProcessEnvironment(changed);
+        });
+        QCOMPARE(outcome.status, status);
+        const QString text = QString::fromUtf8(status == 0 ? outcome.out : outcome.err).simplified();
+        for (const QString &part : said)
+            QVERIFY2(text.contains(part), qPrintable(text));
     }
 
     // Drawn with no display, on the headless platform the program picks itself, and with no

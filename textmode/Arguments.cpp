@@ -40,6 +40,21 @@ QStringList of(int argc, char **argv) {
 #endif
 }
 
+QString valueOf(const QStringList &arguments, const char *name) {
+    const QString option = QStringLiteral("--") + QLatin1String(name);
+    QString value;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == option && i + 1 < arguments.size())
+            value = arguments.at(++i);
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            value = argument.mid(option.size() + 1);
+    }
+    return value;
+}
+
 Flaw flawIn(const QString &argument) {
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < argument.size(); ++i) {

@@ -13,6 +13,10 @@ QStringList fromBytes(int argc, char **argv);
 // The arguments that Qt has left: on Windows the wide ones as they are, elsewhere fromBytes().
 QStringList of(int argc, char **argv);
 
+// The value given to the option --`name`, as "--name value" or "--name=value", before "--" ends
+// the options: the last one given; empty when it is not given.
+QString valueOf(const QStringList &arguments, const char *name);
+
 // Where an argument so read stops being text: the offset of its first byte that was kept as a
 // code unit, with that byte, or on Windows the index of its first lone surrogate half, with
 // byte -1. An offset of -1 when it is text throughout.

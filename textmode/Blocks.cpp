@@ -2,6 +2,7 @@
 
 #include "Streams.h"
 #include "Utf8.h"
+#include "Words.h"
 
 #include "cipher/Padding.h"
 
@@ -59,8 +60,8 @@ qsizetype BlockReader::wholeEnd(const uchar *bytes, qsizetype size) {
 }
 
 QString BlockReader::invalidByteError() const {
-    return QStringLiteral("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает "
-                          "правильную последовательность.")
+    return Say::tr("Текст не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает "
+                   "правильную последовательность.")
         .arg(m_invalidByte, 2, 16, QLatin1Char('0'))
         .arg(m_invalidOffset);
 }

@@ -4,8 +4,8 @@
 #include "ExitStatus.h"
 #include "Job.h"
 #include "ResultWriter.h"
-#include "Russian.h"
 #include "Streams.h"
+#include "Words.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -47,7 +47,8 @@ QByteArray listed(const KeyFinder::Candidate &candidate) {
         .arg(QString::number(candidate.score, 'f', 3))
         .arg(candidate.width)
         .arg(candidate.height)
-        .arg(candidate.language == Language::Russian ? QLatin1String("ru") : QLatin1String("en"),
+        .arg(candidate.language == TextLanguage::Russian ? QLatin1String("ru")
+                                                         : QLatin1String("en"),
              candidate.key)
         .toUtf8();
 }
@@ -65,11 +66,11 @@ QString decryption(QBuffer &buffer, const KeyFinder::Candidate &candidate,
 }
 
 QString noneStandsOut(const QString &cryptogram) {
-    QString message = QStringLiteral("Ни один кандидат не выделяется: лучший читается плохо или "
-                                     "другие читаются почти так же, и он может быть неверен.");
+    QString message = Say::tr("Ни один кандидат не выделяется: лучший читается плохо или "
+                              "другие читаются почти так же, и он может быть неверен.");
     if (cryptogram.endsWith(QLatin1Char('\n')))
-        message += QStringLiteral(" Криптограмма кончается переводом строки, а у вывода encrypt "
-                                  "его нет: если он лишний, уберите его.");
+        message += Say::tr(" Криптограмма кончается переводом строки, а у вывода encrypt "
+                           "его нет: если он лишний, уберите его.");
     return message;
 }
 
@@ -83,8 +84,8 @@ int run(const Job &job, QFile &file, Streams::Output &output) {
     if (!bytes)
         return fail(Streams::readError(job.file, file), kBadInput);
     if (bytes->size() > kMaxBytes)
-        return fail(QStringLiteral("Криптограмма больше %1 МиБ: ключ ищется в криптограммах не "
-                                   "длиннее.")
+        return fail(Say::tr("Криптограмма больше %1 МиБ: ключ ищется в криптограммах не "
+                            "длиннее.")
                         .arg(kMaxBytes >> 20),
                     kBadInput);
     QBuffer buffer(&*bytes);
@@ -102,12 +103,12 @@ int run(const Job &job, QFile &file, Streams::Output &output) {
     options.keep = std::max(options.keep, job.top);
     switch (KeyFinder::check(cryptogram, options)) {
     case KeyFinder::Problem::EmptyCryptogram:
-        return fail(QStringLiteral("Криптограмма пуста: искать ключ не в чем."), kBadInput);
+        return fail(Say::tr("Криптограмма пуста: искать ключ не в чем."), kBadInput);
     case KeyFinder::Problem::KeyLengthDoesNotFit:
-        return fail(QStringLiteral("Ключ длины %1 не подходит: в криптограмме %2, а это не целое "
-                                   "число блоков %1 × %1.")
+        return fail(Say::tr("Ключ длины %1 не подходит: в криптограмме %2, а это не целое "
+                            "число блоков %1 × %1.")
                         .arg(job.keyLength)
-                        .arg(Russian::characters(cryptogram.size())),
+                        .arg(Say::characters(cryptogram.size())),
                     kBadInput);
     default: // the options' own problems, which the job has ruled out
         break;
@@ -132,7 +133,7 @@ int run(const Job &job, QFile &file, Streams::Output &output) {
         return fail(output.error(), ExitStatus::kNotWritten);
 
     if (job.top == 0 && best.key.isEmpty())
-        Streams::complain(QStringLiteral("Ключа нет: таблица %1 × %2 (ширина × высота).")
+        Streams::complain(Say::tr("Ключа нет: таблица %1 × %2 (ширина × высота).")
                               .arg(best.width)
                               .arg(best.height));
     if (result.verdict == KeyFinder::Verdict::NoneStandsOut)

@@ -1,10 +1,11 @@
 #include "Job.h"
 
 #include "Arguments.h"
-#include "Russian.h"
+#include "Words.h"
 
 #include "cipher/RunCheck.h"
 #include "cipher/Table.h"
+#include "i18n/Language.h"
 
 #include <limits>
 
@@ -24,12 +25,12 @@ std::optional<int> side(const Request &request, const char *option, const QStrin
     if (number && RunCheck::table(value, 1, QString()).kind != RunProblem::SideOutOfRange)
         return value;
     if (given)
-        error = QStringLiteral("%1 таблицы должна быть целым числом от 1 до %2, а не «%3».")
+        error = Say::tr("%1 таблицы должна быть целым числом от 1 до %2, а не «%3».")
                     .arg(name)
                     .arg(Table::kMaxSide)
                     .arg(request.value(option));
     else
-        error = QStringLiteral("Ключ «%1» длиннее %2 знаков: таблица не бывает шире и выше.")
+        error = Say::tr("Ключ «%1» длиннее %2 знаков: таблица не бывает шире и выше.")
                     .arg(key)
                     .arg(Table::kMaxSide);
     return std::nullopt;
@@ -37,11 +38,11 @@ std::optional<int> side(const Request &request, const char *option, const QStrin
 
 QString keyFlaw(const Arguments::Flaw &flaw) {
     if (flaw.byte < 0)
-        return QStringLiteral("Ключ нельзя прочитать: его кодовая единица %1 (от нуля) — половина "
-                              "суррогатной пары без второй половины.")
+        return Say::tr("Ключ нельзя прочитать: его кодовая единица %1 (от нуля) — половина "
+                       "суррогатной пары без второй половины.")
             .arg(flaw.offset);
-    return QStringLiteral("Ключ не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает "
-                          "правильную последовательность.")
+    return Say::tr("Ключ не в UTF-8: байт 0x%1 на смещении %2 (от нуля) не начинает "
+                   "правильную последовательность.")
         .arg(flaw.byte, 2, 16, QLatin1Char('0'))
         .arg(flaw.offset);
 }
@@ -62,16 +63,16 @@ bool paper(const Request &request, Job &job, QString &error) {
     job.pdf = request.value("pdf");
     job.png = request.value("png");
     if (request.has("pdf") && job.pdf.isEmpty()) {
-        error = QStringLiteral("Имя PDF-файла пусто: после --pdf нужно имя файла.");
+        error = Say::tr("Имя PDF-файла пусто: после --pdf нужно имя файла.");
         return false;
     }
     if (request.has("png") && job.png.isEmpty()) {
-        error = QStringLiteral("Имя папки пусто: после --png нужна папка для картинок.");
+        error = Say::tr("Имя папки пусто: после --png нужна папка для картинок.");
         return false;
     }
     for (const char *option : {"all-steps", "max-pages"}) {
         if (request.has(option) && job.pdf.isEmpty()) {
-            error = QStringLiteral("Параметр --%1 — о PDF: он действует только вместе с --pdf.")
+            error = Say::tr("Параметр --%1 — о PDF: он действует только вместе с --pdf.")
                         .arg(QLatin1String(option));
             return false;
         }
@@ -80,7 +81,7 @@ bool paper(const Request &request, Job &job, QString &error) {
     if (request.has("max-pages")) {
         int pages = 0;
         if (!inRange(request.value("max-pages"), 1, std::numeric_limits<int>::max(), pages)) {
-            error = QStringLiteral("Число страниц должно быть целым числом не меньше 1, а не «%1».")
+            error = Say::tr("Число страниц должно быть целым числом не меньше 1, а не «%1».")
                         .arg(request.value("max-pages"));
             return false;
         }
@@ -97,12 +98,10 @@ bool cipher(const Request &request, Job &job, QString &error) {
         error = keyFlaw(flaw);
         return false;
     }
-    const std::optional<int> width =
-        side(request, "width", QStringLiteral("Ширина"), job.key, error);
+    const std::optional<int> width = side(request, "width", Say::tr("Ширина"), job.key, error);
     if (!width)
         return false;
-    const std::optional<int> height =
-        side(request, "height", QStringLiteral("Высота"), job.key, error);
+    const std::optional<int> height = side(request, "height", Say::tr("Высота"), job.key, error);
     if (!height)
         return false;
     job.width = *width;
@@ -110,20 +109,20 @@ bool cipher(const Request &request, Job &job, QString &error) {
 
     const RunProblem problem = RunCheck::table(job.width, job.height, job.key);
     if (problem.kind == RunProblem::KeyLongerThanSide) {
-        error = QStringLiteral("Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.")
-                    .arg(job.key, Russian::characters(job.key.size()))
+        error = Say::tr("Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.")
+                    .arg(job.key, Say::characters(job.key.size()))
                     .arg(job.width)
                     .arg(job.height);
         return false;
     }
     if (problem.kind == RunProblem::RepeatedKeyCharacter) {
         error = problem.first == problem.second
-                    ? QStringLiteral("В ключе «%1» символ «%2» стоит дважды: символы ключа не "
-                                     "повторяются.")
+                    ? Say::tr("В ключе «%1» символ «%2» стоит дважды: символы ключа не "
+                              "повторяются.")
                           .arg(job.key, problem.first)
-                    : QStringLiteral("В ключе «%1» у символов «%2» и «%3» общая половина "
-                                     "суррогатной пары: ключ сравнивается по кодовым единицам "
-                                     "UTF-16, и они в нём не повторяются.")
+                    : Say::tr("В ключе «%1» у символов «%2» и «%3» общая половина "
+                              "суррогатной пары: ключ сравнивается по кодовым единицам "
+                              "UTF-16, и они в нём не повторяются.")
                           .arg(job.key, problem.first, problem.second);
         return false;
     }
@@ -132,7 +131,7 @@ bool cipher(const Request &request, Job &job, QString &error) {
         bool number = false;
         job.seed = request.value("seed").toUInt(&number);
         if (!number) {
-            error = QStringLiteral("Зерно должно быть целым числом от 0 до 4294967295, а не «%1».")
+            error = Say::tr("Зерно должно быть целым числом от 0 до 4294967295, а не «%1».")
                         .arg(request.value("seed"));
             return false;
         }
@@ -151,19 +150,19 @@ bool search(const Request &request, Job &job, QString &error) {
         } else if (language == QLatin1String("en")) {
             job.language = KeyFinder::LanguageChoice::English;
         } else {
-            error = QStringLiteral("Язык текста задаётся как ru или en, а не «%1».").arg(language);
+            error = Say::tr("Язык текста задаётся как ru или en, а не «%1».").arg(language);
             return false;
         }
     }
     if (request.has("length") &&
         !inRange(request.value("length"), 1, Table::kMaxSide, job.keyLength)) {
-        error = QStringLiteral("Длина ключа должна быть целым числом от 1 до %1, а не «%2».")
+        error = Say::tr("Длина ключа должна быть целым числом от 1 до %1, а не «%2».")
                     .arg(Table::kMaxSide)
                     .arg(request.value("length"));
         return false;
     }
     if (request.has("top") && !inRange(request.value("top"), 1, KeyFinder::kMaxKeep, job.top)) {
-        error = QStringLiteral("Число кандидатов должно быть целым числом от 1 до %1, а не «%2».")
+        error = Say::tr("Число кандидатов должно быть целым числом от 1 до %1, а не «%2».")
                     .arg(KeyFinder::kMaxKeep)
                     .arg(request.value("top"));
         return false;
@@ -177,6 +176,11 @@ std::optional<Job> Job::check(const Request &request, QString &error) {
     Job job;
     job.verb = request.verb;
     job.file = request.file;
+    if (request.has("lang") && !Language::named(request.value("lang"))) {
+        error =
+            Say::tr("Язык сообщений задаётся как ru или en, а не «%1».").arg(request.value("lang"));
+        return std::nullopt;
+    }
     const bool valid =
         request.verb == Verb::FindKey ? search(request, job, error) : cipher(request, job, error);
     return valid ? std::optional<Job>(job) : std::nullopt;

@@ -1,7 +1,9 @@
 #include "Options.h"
+#include "Words.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Options {
@@ -21,7 +23,7 @@ QString names(Verbs which) {
             list.append(QLatin1String(entry.name));
     }
     const QString last = list.takeLast();
-    return list.isEmpty() ? last : list.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+    return list.isEmpty() ? last : list.join(QStringLiteral(", ")) + Say::tr(" или ") + last;
 }
 
 bool drawsGrid(int argc, char **argv) {
@@ -39,7 +41,7 @@ bool drawsGrid(int argc, char **argv) {
 }
 
 void describe(QCommandLineParser &parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Say::tr(
         "Шифратор «Тарвелин» в текстовом режиме: шифрует и расшифровывает перестановкой по "
         "таблице с ключом и находит ключ криптограммы без него.\n"
         "Текст читается в UTF-8 из файла или со стандартного ввода, результат пишется на "
@@ -56,23 +58,23 @@ void describe(QCommandLineParser &parser) {
     QStringList commands;
     for (const CommandEntry &entry : kCommands) {
         all |= verbs(entry.verb);
-        commands.append(QStringLiteral("%1 — %2").arg(QLatin1String(entry.name),
-                                                      QString::fromUtf8(entry.help)));
+        commands.append(QStringLiteral("%1 — %2").arg(
+            QLatin1String(entry.name), QCoreApplication::translate("TextMode", entry.help)));
     }
     for (const OptionEntry &entry : kOptions) {
-        QString help = QString::fromUtf8(entry.help);
+        QString help = QCoreApplication::translate("TextMode", entry.help);
         if (entry.verbs != all)
-            help += QStringLiteral(" Только для %1.").arg(names(entry.verbs));
-        parser.addOption(
-            QCommandLineOption(QLatin1String(entry.name), help,
-                               entry.valueName ? QString::fromUtf8(entry.valueName) : QString()));
+            help += Say::tr(" Только для %1.").arg(names(entry.verbs));
+        parser.addOption(QCommandLineOption(
+            QLatin1String(entry.name), help,
+            entry.valueName ? QCoreApplication::translate("TextMode", entry.valueName)
+                            : QString()));
     }
-    parser.addPositionalArgument(QStringLiteral("команда"),
+    parser.addPositionalArgument(Say::tr("команда"),
                                  commands.join(QStringLiteral(", ")) + QLatin1Char('.'));
     parser.addPositionalArgument(
-        QStringLiteral("файл"),
-        QStringLiteral("Текст в UTF-8; без него или вместо «-» — стандартный ввод."),
-        QStringLiteral("[файл]"));
+        Say::tr("файл"), Say::tr("Текст в UTF-8; без него или вместо «-» — стандартный ввод."),
+        Say::tr("[файл]"));
 }
 
 } // namespace Options

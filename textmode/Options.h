@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QCommandLineParser;
 class QString;
 
@@ -21,58 +23,86 @@ constexpr Verbs kCipherVerbs = verbs(Verb::Encrypt) | verbs(Verb::Decrypt);
 struct CommandEntry {
     const char *name;
     Verb verb;
-    const char *help; // what it does, in Russian
+    const char *help; // what it does, in Russian, marked for translation
 };
 
 struct OptionEntry {
     const char *name;      // the long name, without its dashes
     const char *valueName; // what the value is, in the help; nullptr for a switch
-    const char *help;      // in Russian
+    const char *help;      // in Russian, marked for translation
     Verbs verbs;           // the commands that take it
     bool draws = false;    // whether it draws the window's grid, which needs a display platform
 };
 
 inline constexpr CommandEntry kCommands[] = {
-    {"encrypt", Verb::Encrypt, "зашифровать"},
-    {"decrypt", Verb::Decrypt, "расшифровать"},
-    {"findkey", Verb::FindKey, "найти ключ криптограммы и расшифровать её"},
+    {"encrypt", Verb::Encrypt, QT_TRANSLATE_NOOP("TextMode", "зашифровать")},
+    {"decrypt", Verb::Decrypt, QT_TRANSLATE_NOOP("TextMode", "расшифровать")},
+    {"findkey", Verb::FindKey,
+     QT_TRANSLATE_NOOP("TextMode", "найти ключ криптограммы и расшифровать её")},
 };
 
 inline constexpr OptionEntry kOptions[] = {
-    {"key", "ключ", "Ключ: неповторяющиеся символы, не больше стороны таблицы.", kCipherVerbs},
-    {"width", "W", "Ширина таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8.",
+    {"key", QT_TRANSLATE_NOOP("TextMode", "ключ"),
+     QT_TRANSLATE_NOOP("TextMode", "Ключ: неповторяющиеся символы, не больше стороны таблицы."),
      kCipherVerbs},
-    {"height", "H", "Высота таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8.",
+    {"width", "W",
+     QT_TRANSLATE_NOOP("TextMode",
+                       "Ширина таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8."),
+     kCipherVerbs},
+    {"height", "H",
+     QT_TRANSLATE_NOOP("TextMode",
+                       "Высота таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8."),
      kCipherVerbs},
     {"seed", "N",
-     "Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно "
-     "берётся от часов.",
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно "
+         "берётся от часов."),
      verbs(Verb::Encrypt)},
-    {"steps", nullptr, "Перед результатом описать каждый шаг, по строке на шаг.", kCipherVerbs},
-    {"pdf", "файл",
-     "Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах "
-     "(заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат.",
+    {"steps", nullptr,
+     QT_TRANSLATE_NOOP("TextMode", "Перед результатом описать каждый шаг, по строке на шаг."),
+     kCipherVerbs},
+    {"pdf", QT_TRANSLATE_NOOP("TextMode", "файл"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах "
+         "(заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат."),
      kCipherVerbs, true},
-    {"all-steps", nullptr, "В PDF — каждый шаг с его пояснением, а не таблицы блоков.",
+    {"all-steps", nullptr,
+     QT_TRANSLATE_NOOP("TextMode", "В PDF — каждый шаг с его пояснением, а не таблицы блоков."),
      kCipherVerbs},
     {"max-pages", "N",
-     "Наибольшее число страниц PDF, не меньше 1; по умолчанию 50. Раздаточный материал длиннее "
-     "не пишется.",
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Наибольшее число страниц PDF, не меньше 1; по умолчанию 50. Раздаточный материал длиннее "
+         "не пишется."),
      kCipherVerbs},
-    {"png", "папка",
-     "Записать картинки шагов в папку, по файлу PNG на картинку, названному номерами её шагов "
-     "(строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не "
-     "годится.",
+    {"png", QT_TRANSLATE_NOOP("TextMode", "папка"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Записать картинки шагов в папку, по файлу PNG на картинку, названному номерами её шагов "
+         "(строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не "
+         "годится."),
      kCipherVerbs, true},
-    {"text-lang", "язык",
-     "Язык текста криптограммы, ru или en. Без него каждый кандидат читается на обоих языках.",
+    {"lang", "ru|en",
+     QT_TRANSLATE_NOOP("TextMode", "Язык сообщений и справки, ru или en; без него — язык системы, "
+                                   "как у окна."),
+     kCipherVerbs | verbs(Verb::FindKey)},
+    {"text-lang", QT_TRANSLATE_NOOP("TextMode", "язык"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Язык текста криптограммы, ru или en. Без него каждый кандидат читается на обоих языках."),
      verbs(Verb::FindKey)},
     {"length", "N",
-     "Искать ключ только этой длины, от 1 до 10; таблицы без ключа тогда не пробуются.",
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Искать ключ только этой длины, от 1 до 10; таблицы без ключа тогда не пробуются."),
      verbs(Verb::FindKey)},
     {"top", "K",
-     "Вместо расшифровки перечислить K лучших кандидатов, от 1 до 100, по строке на каждого: "
-     "оценка, ширина, высота, язык и ключ через табуляцию.",
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Вместо расшифровки перечислить K лучших кандидатов, от 1 до 100, по строке на каждого: "
+         "оценка, ширина, высота, язык и ключ через табуляцию."),
      verbs(Verb::FindKey)},
 };
 

@@ -1,4 +1,5 @@
 #include "Request.h"
+#include "Words.h"
 
 #include <QCommandLineParser>
 
@@ -23,19 +24,18 @@ Request Request::parse(const QStringList &arguments) {
     const QString all = Options::names(~Options::Verbs(0));
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        request.error = QStringLiteral("Не задана команда: %1.").arg(all);
+        request.error = Say::tr("Не задана команда: %1.").arg(all);
         return request;
     }
     const Options::CommandEntry *command = Options::command(positional[0]);
     if (!command) {
-        request.error =
-            QStringLiteral("Неизвестная команда «%1»: нужна %2.").arg(positional[0], all);
+        request.error = Say::tr("Неизвестная команда «%1»: нужна %2.").arg(positional[0], all);
         return request;
     }
     request.verb = command->verb;
     if (positional.size() > 2) {
-        request.error = QStringLiteral("Лишний аргумент «%1»: текст берётся из одного файла.")
-                            .arg(positional[2]);
+        request.error =
+            Say::tr("Лишний аргумент «%1»: текст берётся из одного файла.").arg(positional[2]);
         return request;
     }
     request.file = positional.value(1);
@@ -45,7 +45,7 @@ Request Request::parse(const QStringList &arguments) {
         if (!parser.isSet(name))
             continue;
         if (!(option.verbs & Options::verbs(request.verb))) {
-            request.error = QStringLiteral("Параметр --%1 не годится для %2: он только для %3.")
+            request.error = Say::tr("Параметр --%1 не годится для %2: он только для %3.")
                                 .arg(name, positional[0], Options::names(option.verbs));
             return request;
         }

@@ -2,6 +2,7 @@
 
 #include "Streams.h"
 #include "Utf8.h"
+#include "Words.h"
 
 #include "cipher/PlainCipher.h"
 
@@ -74,10 +75,10 @@ uchar *ResultWriter::writeHalves(const BlockUnits &block, const QVector<int> &or
 }
 
 QString ResultWriter::loneHalfError() const {
-    return QStringLiteral("Результат нельзя записать в UTF-8: его кодовая единица %1 (от нуля) — "
-                          "половина суррогатной пары без второй половины. Шифр переставляет "
-                          "кодовые единицы UTF-16 и разделяет пары символов вне основной "
-                          "плоскости Юникода, например эмодзи.")
+    return Say::tr("Результат нельзя записать в UTF-8: его кодовая единица %1 (от нуля) — "
+                   "половина суррогатной пары без второй половины. Шифр переставляет "
+                   "кодовые единицы UTF-16 и разделяет пары символов вне основной "
+                   "плоскости Юникода, например эмодзи.")
         .arg(m_lone);
 }
 

@@ -16,14 +16,4 @@ inline const char *agreeing(qint64 n, const char *one, const char *few, const ch
     return last >= 2 && last <= 4 ? few : many;
 }
 
-// `n` and the noun that agrees with it: "3 знака".
-inline QString counted(qint64 n, const char *one, const char *few, const char *many) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(agreeing(n, one, few, many));
-}
-
-// `n` characters, as the messages count a text's or a key's code units: "5 знаков".
-inline QString characters(qint64 n) {
-    return counted(n, "знак", "знака", "знаков");
-}
-
 } // namespace Russian

@@ -1,5 +1,8 @@
 #include "Streams.h"
 
+#include "Console.h"
+#include "Words.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +37,8 @@ void makeBinary(FILE *stream) {
 }
 
 QString standardInputError(const Streams::Closed &closed) {
-    return closed.input ? QStringLiteral("Не удаётся прочитать стандартный ввод: он закрыт.")
-                        : QStringLiteral("Не удаётся прочитать стандартный ввод.");
+    return closed.input ? Say::tr("Не удаётся прочитать стандартный ввод: он закрыт.")
+                        : Say::tr("Не удаётся прочитать стандартный ввод.");
 }
 
 bool isStandardInput(const QString &file) {
@@ -68,6 +71,8 @@ Closed prepare() {
 std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &error) {
     auto input = std::make_unique<QFile>();
     if (isStandardInput(file)) {
+        if (std::unique_ptr<QFile> typed = Console::typedText(error); typed || !error.isEmpty())
+            return typed;
         makeBinary(stdin);
         if (closed.input || !input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             error = standardInputError(closed);
@@ -78,18 +83,18 @@ std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &
     const QFileInfo info(file);
     input->setFileName(file);
     if (!info.exists())
-        error = QStringLiteral("Не удаётся прочитать файл «%1»: такого файла нет.").arg(file);
+        error = Say::tr("Не удаётся прочитать файл «%1»: такого файла нет.").arg(file);
     else if (info.isDir())
-        error = QStringLiteral("Не удаётся прочитать файл «%1»: это папка.").arg(file);
+        error = Say::tr("Не удаётся прочитать файл «%1»: это папка.").arg(file);
     else if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        error = QStringLiteral("Не удаётся прочитать файл «%1»: нет доступа.").arg(file);
+        error = Say::tr("Не удаётся прочитать файл «%1»: нет доступа.").arg(file);
     return error.isEmpty() ? std::move(input) : nullptr;
 }
 
 QString readError(const QString &file, const QFileDevice &device) {
     if (isStandardInput(file))
         return standardInputError(Closed());
-    return QStringLiteral("Не удаётся прочитать файл «%1»: %2.").arg(file, device.errorString());
+    return Say::tr("Не удаётся прочитать файл «%1»: %2.").arg(file, device.errorString());
 }
 
 std::optional<QByteArray> readAll(QIODevice &device) {
@@ -109,7 +114,7 @@ std::optional<QByteArray> readAll(QIODevice &device) {
 std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QString &error) {
     auto copy = std::make_unique<QTemporaryFile>();
     if (!copy->open()) {
-        error = QStringLiteral("Не удаётся создать временный файл для текста в папке «%1»: %2.")
+        error = Say::tr("Не удаётся создать временный файл для текста в папке «%1»: %2.")
                     .arg(QDir::tempPath(), copy->errorString());
         return nullptr;
     }
@@ -123,13 +128,13 @@ std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QStrin
         if (got == 0)
             break;
         if (copy->write(piece.constData(), got) != got) {
-            error = QStringLiteral("Не удаётся записать текст во временный файл «%1»: %2.")
+            error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
                         .arg(copy->fileName(), copy->errorString());
             return nullptr;
         }
     }
     if (!copy->flush() || !copy->seek(0)) {
-        error = QStringLiteral("Не удаётся записать текст во временный файл «%1»: %2.")
+        error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
                     .arg(copy->fileName(), copy->errorString());
         return nullptr;
     }
@@ -208,29 +213,29 @@ QString Output::error() const {
     QString reason;
     switch (m_error) {
     case EPIPE:
-        reason = QStringLiteral("канал закрыт с читающей стороны");
+        reason = Say::tr("канал закрыт с читающей стороны");
         break;
     case ENOSPC:
-        reason = QStringLiteral("на диске нет места");
+        reason = Say::tr("на диске нет места");
         break;
 #ifdef EDQUOT
     case EDQUOT:
-        reason = QStringLiteral("квота диска исчерпана");
+        reason = Say::tr("квота диска исчерпана");
         break;
 #endif
     case EFBIG:
-        reason = QStringLiteral("файл стал бы слишком большим");
+        reason = Say::tr("файл стал бы слишком большим");
         break;
     case EBADF:
-        reason = QStringLiteral("он закрыт");
+        reason = Say::tr("он закрыт");
         break;
     case EIO:
-        reason = QStringLiteral("ошибка ввода-вывода");
+        reason = Say::tr("ошибка ввода-вывода");
         break;
     default:
-        reason = QStringLiteral("системная ошибка %1").arg(m_error);
+        reason = Say::tr("системная ошибка %1").arg(m_error);
     }
-    return QStringLiteral("Не удаётся записать результат на стандартный вывод: %1.").arg(reason);
+    return Say::tr("Не удаётся записать результат на стандартный вывод: %1.").arg(reason);
 }
 
 } // namespace Streams

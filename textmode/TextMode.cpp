@@ -2,19 +2,21 @@
 
 #include "Arguments.h"
 #include "Blocks.h"
+#include "Console.h"
 #include "ExitStatus.h"
 #include "FindKey.h"
 #include "Job.h"
 #include "ParserWords.h"
 #include "ResultWriter.h"
-#include "Russian.h"
 #include "StepTeller.h"
 #include "Streams.h"
+#include "Words.h"
 
-#include "look/Product.h"
 #include "cipher/Padding.h"
 #include "cipher/RunCheck.h"
 #include "cipher/Script.h"
+#include "i18n/Language.h"
+#include "look/Product.h"
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 
@@ -29,10 +31,6 @@
 
 #include <cstring>
 #include <memory>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -118,10 +116,10 @@ Application makeApplication(int &argc, char **argv) {
 QString textProblem(const RunProblem &problem, Command command) {
     switch (problem.kind) {
     case RunProblem::EmptyText:
-        return command == Command::Encrypt ? QStringLiteral("Текст пуст: шифровать нечего.")
-                                           : QStringLiteral("Текст пуст: расшифровывать нечего.");
+        return command == Command::Encrypt ? Say::tr("Текст пуст: шифровать нечего.")
+                                           : Say::tr("Текст пуст: расшифровывать нечего.");
     case RunProblem::OnlySpaces:
-        return QStringLiteral("В тексте одни пробелы: шифрование их убирает, и шифровать нечего.");
+        return Say::tr("В тексте одни пробелы: шифрование их убирает, и шифровать нечего.");
     default:
         return QString();
     }
@@ -200,7 +198,7 @@ private:
         case BlockReader::Stop::ReadFailed: {
             const auto *file = qobject_cast<QFileDevice *>(&source);
             message = file ? Streams::readError(m_job.file, *file)
-                           : QStringLiteral("Не удаётся прочитать текст.");
+                           : Say::tr("Не удаётся прочитать текст.");
             break;
         }
         case BlockReader::Stop::Visitor:
@@ -216,8 +214,8 @@ private:
         if (message.isEmpty())
             return 0;
         if (m_output.written() > 0)
-            message += QStringLiteral(" Вывод прерван: записанное до этого — лишь начало "
-                                      "результата.");
+            message += Say::tr(" Вывод прерван: записанное до этого — лишь начало "
+                               "результата.");
         return fail(message, kBadInput);
     }
 
@@ -235,9 +233,11 @@ private:
         if (!m_job.pdf.isEmpty()) {
             const int limit = m_job.maxPages.value_or(Paper::kPageLimit);
             if (const int pages = Paper::handoutPages(script, detail); pages > limit)
-                return fail(QStringLiteral("Раздаточный материал занял бы %1, больше предела в %2: "
-                                           "чтобы записать его, задайте --max-pages %3.")
-                                .arg(Russian::counted(pages, "страницу", "страницы", "страниц"))
+                return fail(Say::tr("Раздаточный материал занял бы %1, больше предела в %2: "
+                                    "чтобы записать его, задайте --max-pages %3.")
+                                .arg(Say::counted(pages, QT_TRANSLATE_NOOP("TextMode", "страницу"),
+                                                  QT_TRANSLATE_NOOP("TextMode", "страницы"),
+                                                  QT_TRANSLATE_NOOP("TextMode", "страниц")))
                                 .arg(limit)
                                 .arg(pages),
                             kBadInput);
@@ -318,24 +318,38 @@ bool noDisplay(int argc, char **argv) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return false;
     }
-    Streams::complain(QStringLiteral(
-        "Окну нужен экран, а его нет: не заданы ни DISPLAY, ни WAYLAND_DISPLAY. Текстовому "
-        "режиму экран не нужен, о нём — tarvelin --help."));
+    const QCoreApplication application(argc, argv);
+    Language::install(Language::choose());
+    Streams::complain(
+        Say::tr("Окну нужен экран, а его нет: не заданы ни DISPLAY, ни WAYLAND_DISPLAY. "
+                "Текстовому режиму экран не нужен, о нём — tarvelin --help."));
     return true;
 #endif
 }
 
 int run(int argc, char **argv) {
-#ifdef Q_OS_WIN
-    SetConsoleOutputCP(CP_UTF8);
-#endif
+    Console::useUtf8();
     const Streams::Closed closed = Streams::prepare();
     const Application application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(Product::name());
     QCoreApplication::setApplicationVersion(Product::version());
+    const QStringList arguments = Arguments::of(argc, argv);
+    const Language::Choice language = Language::choose(Arguments::valueOf(arguments, "lang"));
+    Language::install(language);
+    // Qt's words in the help, in the program's own Russian wording.
     ParserWords words;
-    QCoreApplication::installTranslator(&words);
-    return work(Request::parse(Arguments::of(argc, argv)), closed);
+    if (language == Language::Choice::Russian)
+        QCoreApplication::installTranslator(&words);
+    return work(Request::parse(arguments), closed);
+}
+
+int refuseInWindowProgram(int argc, char **argv) {
+    const QCoreApplication application(argc, argv);
+    Language::install(Language::choose(Arguments::valueOf(Arguments::of(argc, argv), "lang")));
+    Console::tellFromWindowProgram(
+        Say::tr("Текстовый режим работает в консольной программе: наберите «tarvelin» (это "
+                "tarvelin.com), а не «tarvelin.exe»."));
+    return kBadInput;
 }
 
 } // namespace TextMode

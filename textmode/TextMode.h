@@ -15,9 +15,14 @@ bool wanted(int argc, char **argv);
 // text mode, which needs none.
 bool noDisplay(int argc, char **argv);
 
-// Runs the text mode; gives its status (see ExitStatus): 0, 1 when the result, a handout or the
-// pictures cannot be written, 2 when the request or its text cannot be worked on, 3 when findkey
-// finds no key that stands out.
+// Runs the text mode in the language --lang asks for, or else the window's; gives its status (see
+// ExitStatus): 0, 1 when the result, a handout or the pictures cannot be written, 2 when the
+// request or its text cannot be worked on, 3 when findkey finds no key that stands out.
 int run(int argc, char **argv);
+
+// What the window program of Windows does with a text-mode command line: it cannot write to the
+// console it was started from, so it tells the user, in one line there or in a message box, to
+// run the console program instead, and gives status 2.
+int refuseInWindowProgram(int argc, char **argv);
 
 } // namespace TextMode

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+// The Windows console the text mode runs in. Elsewhere there is nothing to do: each function
+// does nothing, or gives nothing.
+namespace Console {
+
+// Lets the console show the program's UTF-8 output for as long as the program runs, and puts back
+// the code pages it found on every way out: a return, exit(), Ctrl+C, Ctrl+Break and closing
+// the console window.
+void useUtf8();
+
+// What the user types into the console as standard input, up to Ctrl+Z, as UTF-8 in a temporary
+// file read from its start. Nothing when standard input is not a console; nothing, with the
+// reason in `error`, when the typing cannot be read or kept.
+std::unique_ptr<QFile> typedText(QString &error);
+
+// Says `line` where the user sees it from a window program: on the console it was started from,
+// or in a message box when there is none.
+void tellFromWindowProgram(const QString &line);
+
+} // namespace Console
