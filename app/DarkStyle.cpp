@@ -23,11 +23,17 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element != PE_FrameLineEdit && element != PE_Frame)
             return;
+        // Each side is filled as a band one logical pixel wide rather than stroked as a line: at a
+        // fractional scale a line falls between device pixels and may be lost, a band covers at
+        // least one whole device pixel.
+        const QRectF edge(option->rect);
+        const QColor grey(0x7a, 0x7a, 0x7a);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QColor(0x7a, 0x7a, 0x7a));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->fillRect(QRectF(edge.left(), edge.top(), edge.width(), 1), grey);
+        painter->fillRect(QRectF(edge.left(), edge.bottom() - 1, edge.width(), 1), grey);
+        painter->fillRect(QRectF(edge.left(), edge.top(), 1, edge.height()), grey);
+        painter->fillRect(QRectF(edge.right() - 1, edge.top(), 1, edge.height()), grey);
         painter->restore();
     }
 };

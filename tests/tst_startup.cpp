@@ -83,30 +83,61 @@ private slots:
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
-    // The empty fields and the grid show their edge at 3:1 or more from the window, on every side.
+    // The empty fields and the grid show their edge at 3:1 or more from the window, on every side,
+    // at the scales of Windows' and Linux' displays: the fractional ones round a widget's place
+    // to whole pixels, and a line between pixels would be covered by the field's inside.
     void fieldsAndGridShowTheirEdge_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("source") << "Normal_str";
-        QTest::newRow("key") << "encode_key";
-        QTest::newRow("grid") << "Setka";
-        QTest::newRow("cryptogram") << "Shifr_str";
-        QTest::newRow("key of the cryptogram") << "decode_key";
+        QTest::addColumn<qreal>("scale");
+        const char *const names[][2] = {{"source", "Normal_str"},
+                                        {"key", "encode_key"},
+                                        {"grid", "Setka"},
+                                        {"cryptogram", "Shifr_str"},
+                                        {"key of the cryptogram", "decode_key"}};
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+            for (const auto &name : names)
+                QTest::addRow("%s at %d %%", name[0], int(scale * 100))
+                    << QString::fromLatin1(name[1]) << scale;
+        }
     }
     void fieldsAndGridShowTheirEdge() {
         QFETCH(QString, name);
+        QFETCH(qreal, scale);
         MainWindow form;
-        const QImage image = form.grab().toImage();
+        QImage image(form.size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        form.render(&image);
         const QRect place = form.findChild<QWidget *>(name)->geometry();
         const QColor window = QApplication::palette().color(QPalette::Window);
         const QPoint middle = place.center();
-        for (const QPoint &edge :
-             {QPoint(place.left(), middle.y()), QPoint(place.right(), middle.y()),
-              QPoint(middle.x(), place.top()), QPoint(middle.x(), place.bottom())}) {
-            const double ratio = contrast(image.pixelColor(edge), window);
+        // The device pixels that a logical one covers, along x or y.
+        const auto covered = [scale](int logical) {
+            return std::make_pair(int(std::floor(logical * scale)),
+                                  int(std::ceil((logical + 1) * scale)) - 1);
+        };
+        const auto seen = [&](const QPoint &edge, bool across) {
+            const int fixed = int(std::floor((across ? edge.y() : edge.x()) * scale + scale / 2));
+            const auto [first, last] = covered(across ? edge.x() : edge.y());
+            double best = 0;
+            for (int at = first; at <= last; ++at) {
+                const QPoint pixel = across ? QPoint(at, fixed) : QPoint(fixed, at);
+                best = std::max(best, contrast(image.pixelColor(pixel), window));
+            }
+            return best;
+        };
+        const struct {
+            QPoint edge;
+            bool across; // whether the edge is a column of pixels
+        } edges[] = {{QPoint(place.left(), middle.y()), true},
+                     {QPoint(place.right(), middle.y()), true},
+                     {QPoint(middle.x(), place.top()), false},
+                     {QPoint(middle.x(), place.bottom()), false}};
+        for (const auto &side : edges) {
+            const double ratio = seen(side.edge, side.across);
             QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 at (%2, %3)")
                                                 .arg(ratio, 0, 'f', 2)
-                                                .arg(edge.x())
-                                                .arg(edge.y())));
+                                                .arg(side.edge.x())
+                                                .arg(side.edge.y())));
         }
     }
 
