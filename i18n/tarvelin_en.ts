@@ -420,7 +420,7 @@ Decrypt the cryptogram?</translation>
     </message>
     <message>
         <source>Введите текст и нажмите «Шифровать» или «Расшифровать»</source>
-        <translation>Type a text and press «Encrypt» or «Decrypt»</translation>
+        <translation>Type a text and press “Encrypt” or “Decrypt”</translation>
     </message>
     <message>
         <source>Готово. Alt+← и Alt+→ листают шаги этой работы</source>
