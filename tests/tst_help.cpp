@@ -1,9 +1,10 @@
 // The user's help and the manual pages against the program: every option the text mode takes is
 // told in each, the window's shortcuts in both help texts, and the two languages' help texts have
-// the same sections.
+// the same sections; the package's changelog and the AppStream data know the same versions.
 #include "textmode/Options.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -14,12 +15,22 @@ namespace {
 const char *const kRussianHelp = "packaging/help/help.ru.txt.in";
 const char *const kEnglishHelp = "packaging/help/help.en.txt.in";
 
-// A file of the sources as it is read: a manual page without roff's escaped hyphens.
-QString readSource(const QString &path) {
-    QFile file(QStringLiteral(TARVELIN_SOURCE_DIR "/") + path);
+QString readFile(const QString &path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll()).replace(QLatin1String("\\-"), QLatin1String("-"));
+    return QString::fromUtf8(file.readAll());
+}
+
+// A file of the sources as it is read: a manual page without roff's escaped hyphens.
+QString readSource(const QString &path) {
+    return readFile(QStringLiteral(TARVELIN_SOURCE_DIR "/") + path)
+        .replace(QLatin1String("\\-"), QLatin1String("-"));
+}
+
+// A file the build has made, configured with the version and its day.
+QString readBuilt(const QString &path) {
+    return readFile(QStringLiteral(TARVELIN_BINARY_DIR "/") + path);
 }
 
 bool tells(const QString &text, const QString &option) {
@@ -101,6 +112,38 @@ private slots:
         const QStringList english = headings(readSource(QLatin1String(kEnglishHelp)));
         QVERIFY2(russian.size() >= 10, qPrintable(russian.join(QLatin1String(" | "))));
         QCOMPARE(english.size(), russian.size());
+    }
+
+    // Every version in the package's changelog is a release of the AppStream data, of the same
+    // day and in the same order, the newest first.
+    void everyChangelogEntryIsARelease() {
+        const QString changelog = readBuilt(QStringLiteral("debian/changelog"));
+        if (changelog.isEmpty())
+            QSKIP("no Debian changelog in this build");
+        const auto lines = QRegularExpression::MultilineOption;
+        const QRegularExpression entry(QStringLiteral("^tarvelin \\(([^)]+)\\)"), lines);
+        const QRegularExpression signature(QStringLiteral("^ -- .+  (.+)$"), lines);
+        QStringList versions;
+        for (const auto &match : entry.globalMatch(changelog))
+            versions.append(match.captured(1));
+        QStringList days;
+        for (const auto &match : signature.globalMatch(changelog))
+            days.append(QDateTime::fromString(match.captured(1), Qt::RFC2822Date)
+                            .date()
+                            .toString(Qt::ISODate));
+        QCOMPARE(days.size(), versions.size());
+        QStringList entries;
+        for (int i = 0; i < versions.size(); ++i)
+            entries.append(versions[i] + QLatin1Char(' ') + days[i]);
+
+        const QRegularExpression release(
+            QStringLiteral("<release version=\"([^\"]+)\" date=\"([^\"]+)\""));
+        QStringList releases;
+        for (const auto &match :
+             release.globalMatch(readBuilt(QStringLiteral("org.example.tarvelin.metainfo.xml"))))
+            releases.append(match.captured(1) + QLatin1Char(' ') + match.captured(2));
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(releases, entries);
     }
 };
 
