@@ -38,6 +38,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(Language::Choice)
+
 namespace {
 
 // Records the addresses handed to the desktop for opening.
@@ -903,30 +905,47 @@ private slots:
                  QStringLiteral("Открыть описание программы"));
     }
 
-    // The README beside the program is taken first (Windows, the build tree), then the one of an
-    // installation; with neither, the installation's place.
+    // The help page of the interface's language beside the program is taken first (Windows, the
+    // build tree), then the one of an installation; with neither, the installation's place. The
+    // other language's page, put everywhere, is never taken.
     void shippedReadmeIsFoundBesideOrInstalled_data() {
+        QTest::addColumn<Language::Choice>("language");
         QTest::addColumn<bool>("beside");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("beside the program") << true << false << "bin/README.html";
-        QTest::newRow("beside wins") << true << true << "bin/README.html";
-        QTest::newRow("installed") << false << true << "share/tarvelin/README.html";
-        QTest::newRow("neither") << false << false << "share/tarvelin/README.html";
+        const auto ru = Language::Choice::Russian;
+        const auto en = Language::Choice::English;
+        QTest::newRow("beside the program") << ru << true << false << "bin/README.html";
+        QTest::newRow("beside wins") << ru << true << true << "bin/README.html";
+        QTest::newRow("installed") << ru << false << true << "share/tarvelin/README.html";
+        QTest::newRow("neither") << ru << false << false << "share/tarvelin/README.html";
+        QTest::newRow("English beside") << en << true << true << "bin/README.en.html";
+        QTest::newRow("English installed")
+            << en << false << true << "share/tarvelin/README.en.html";
+        QTest::newRow("English, neither")
+            << en << false << false << "share/tarvelin/README.en.html";
     }
     void shippedReadmeIsFoundBesideOrInstalled() {
+        QFETCH(Language::Choice, language);
         QFETCH(bool, beside);
         QFETCH(bool, installed);
         QFETCH(QString, expected);
+        const QString page =
+            language == Language::Choice::English ? "README.en.html" : "README.html";
+        const QString other =
+            language == Language::Choice::English ? "README.html" : "README.en.html";
         QTemporaryDir root;
         const QDir dir(root.path());
         QVERIFY(dir.mkpath("bin") && dir.mkpath("share/tarvelin"));
-        for (const auto &[wanted, path] :
-             {std::pair{beside, "bin/README.html"}, {installed, "share/tarvelin/README.html"}}) {
-            QFile page(dir.absoluteFilePath(QLatin1String(path)));
-            QVERIFY(!wanted || page.open(QIODevice::WriteOnly));
+        const QList<std::pair<bool, QString>> pages = {{beside, "bin/" + page},
+                                                       {installed, "share/tarvelin/" + page},
+                                                       {true, "bin/" + other},
+                                                       {true, "share/tarvelin/" + other}};
+        for (const auto &[wanted, path] : pages) {
+            QFile file(dir.absoluteFilePath(path));
+            QVERIFY(!wanted || file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(shippedReadme(dir.absoluteFilePath("bin")),
+        QCOMPARE(shippedReadme(dir.absoluteFilePath("bin"), language),
                  QUrl::fromLocalFile(dir.absoluteFilePath(expected)));
     }
 

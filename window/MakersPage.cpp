@@ -8,23 +8,28 @@
 
 namespace {
 const QString kHomePage = QStringLiteral(TARVELIN_HOME_PAGE);
-const QString kReadme = QStringLiteral("README.html");
-const QString kInstalledReadme = QStringLiteral("../share/tarvelin/README.html");
+const QString kInstalledPlace = QStringLiteral("../share/tarvelin/");
+
+QString pageName(Language::Choice language) {
+    return language == Language::Choice::English ? QStringLiteral("README.en.html")
+                                                 : QStringLiteral("README.html");
+}
 } // namespace
 
 bool hasPublicHome() {
     return !kHomePage.isEmpty();
 }
 
-QUrl shippedReadme(const QString &programDir) {
+QUrl shippedReadme(const QString &programDir, Language::Choice language) {
     const QDir dir(programDir);
-    const QString beside = dir.absoluteFilePath(kReadme);
-    const QString installed = QDir::cleanPath(dir.absoluteFilePath(kInstalledReadme));
+    const QString page = pageName(language);
+    const QString beside = dir.absoluteFilePath(page);
+    const QString installed = QDir::cleanPath(dir.absoluteFilePath(kInstalledPlace + page));
     return QUrl::fromLocalFile(QFileInfo::exists(beside) ? beside : installed);
 }
 
 QUrl makersPage() {
     if (hasPublicHome())
         return QUrl(kHomePage);
-    return shippedReadme(QCoreApplication::applicationDirPath());
+    return shippedReadme(QCoreApplication::applicationDirPath(), Language::current());
 }

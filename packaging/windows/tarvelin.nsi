@@ -8,8 +8,9 @@
 ; users, or for the current user) is offered for removal, and removed silently, so that one entry
 ; is left in the Start menu and in "Apps & features".
 ;
-; makensis -DVERSION=3.0.0.0 -DVERSION_MAJOR=3 -DHOME_PAGE=<address, or empty>
+; makensis -DVERSION=3.1.0.0 -DVERSION_MAJOR=3 -DHOME_PAGE=<address, or empty>
 ;          -DPROGRAM=<tarvelin.exe> -DREADME=<README.txt> -DREADME_PAGE=<README.html>
+;          -DREADME_PAGE_EN=<README.en.html>
 ;          -DICON=<tarvelin.ico> -DOUTFILE=<setup.exe> tarvelin.nsi
 
 ; The program is 64-bit, and so is its installer.
@@ -182,6 +183,7 @@ Section "${NAME}"
     File "/oname=tarvelin.com" "${CONSOLE}"
     File "/oname=README.txt" "${README}"
     File "/oname=README.html" "${README_PAGE}"
+    File "/oname=README.en.html" "${README_PAGE_EN}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\tarvelin.exe" "" "$INSTDIR\tarvelin.exe" 0
@@ -218,6 +220,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\README.html"
+    Delete "$INSTDIR\README.en.html"
     ; Run in place (uninstall.exe /S _?=<folder>), the uninstaller cannot remove itself and its
     ; folder: the caller does.
     Delete "$INSTDIR\uninstall.exe"
