@@ -8,7 +8,7 @@
 ; users, or for the current user) is offered for removal, and removed silently, so that one entry
 ; is left in the Start menu and in "Apps & features".
 ;
-; makensis -DVERSION=3.1.0.0 -DVERSION_MAJOR=3 -DHOME_PAGE=<address, or empty>
+; makensis -DVERSION=3.0.0.0 -DVERSION_MAJOR=3 -DHOME_PAGE=<address, or empty>
 ;          -DPROGRAM=<tarvelin.exe> -DREADME=<README.txt> -DREADME_PAGE=<README.html>
 ;          -DREADME_PAGE_EN=<README.en.html>
 ;          -DICON=<tarvelin.ico> -DOUTFILE=<setup.exe> tarvelin.nsi

@@ -55,7 +55,7 @@ def main(program):
     key, fixed, children, _ = version_block(data)
     ms, ls = struct.unpack_from("<II", fixed, 8)
     version = f"{ms >> 16}.{ms & 0xffff}.{ls >> 16}.{ls & 0xffff}"
-    good &= check(key == "VS_VERSION_INFO" and version == "3.1.0.0", f"file version {version}")
+    good &= check(key == "VS_VERSION_INFO" and version == "3.0.0.0", f"file version {version}")
     strings = {}
     translation = None
     for child in children:
@@ -65,7 +65,7 @@ def main(program):
         elif child[0] == "VarFileInfo":
             translation = struct.unpack_from("<HH", child[2][0][1])
     for name, expected in [("ProductName", "Шифратор «Тарвелин»"), ("ProductVersion", "3"),
-                           ("FileVersion", "3.1.0.0")]:
+                           ("FileVersion", "3.0.0.0")]:
         good &= check(strings.get(name) == expected, f"{name} {strings.get(name)!r}")
     good &= check(translation is not None and translation[0] == RUSSIAN,
                   f"translation {translation}")
