@@ -1,5 +1,7 @@
 #include "Printable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The names of the C0 and C1 control characters, by code.
@@ -84,13 +86,15 @@ QString visible(const QString &text) {
 }
 
 QString quoted(const QString &text) {
-    if (text == u"«" || text == u"»")
-        return QStringLiteral("„%1“").arg(text);
+    // The interface's quotation marks; a text that is one of them goes in marks of another kind.
+    const QString marks = QCoreApplication::translate("Printable", "«%1»");
+    if (text.size() == 1 && (text.front() == marks.front() || text.front() == marks.back()))
+        return QCoreApplication::translate("Printable", "„%1“").arg(text);
     const QString shown = visible(text);
     // First strong isolate … pop directional isolate: the quote keeps its own direction.
     if (isRightToLeft(shown))
-        return QStringLiteral("«\u2068%1\u2069»").arg(shown);
-    return QStringLiteral("«%1»").arg(shown);
+        return marks.arg(QChar(0x2068) + shown + QChar(0x2069));
+    return marks.arg(shown);
 }
 
 } // namespace Printable

@@ -19,8 +19,9 @@ QString name(char16_t unit);
 // a surrogate pair stays the character it makes.
 QString visible(const QString &text);
 
-// The text as a sentence quotes it: visible, between «», and kept apart from the sentence's own
-// direction when it holds right-to-left letters. A lone « or » is quoted as „«“ or „»“.
+// The text as a sentence quotes it: visible, between the interface's quotation marks («» in
+// Russian, “” in English), and kept apart from the sentence's own direction when it holds
+// right-to-left letters. A lone mark of that kind is quoted in the other: „«“ or ‘”’.
 QString quoted(const QString &text);
 
 } // namespace Printable

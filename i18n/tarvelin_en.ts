@@ -554,6 +554,17 @@ Decrypt the cryptogram?</translation>
     </message>
 </context>
 <context>
+    <name>Printable</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>‘%1’</translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>Тарвелин</source>
