@@ -94,6 +94,37 @@ qsizetype firstLoneHalf(const QString &text) {
 }
 
 // One line on standard error, the message among it.
+// A cipher command as a row of a table gives it.
+struct CipherCase {
+    bool encrypt;
+    QString text;
+    int width;
+    int height;
+    QString key;
+    bool piped; // the text through a pipe rather than in a file
+};
+
+// Runs `cipherCase` with `extra` arguments, its text written to the file `source` or sent through
+// a pipe; encryption with the seed `seed`.
+Outcome runCipher(const CipherCase &cipherCase, const QString &source, int seed,
+                  const QStringList &extra = {}) {
+    writeFile(source, cipherCase.text.toUtf8());
+    QStringList arguments{cipherCase.encrypt ? QStringLiteral("encrypt")
+                                             : QStringLiteral("decrypt"),
+                          QStringLiteral("--width"),
+                          QString::number(cipherCase.width),
+                          QStringLiteral("--height"),
+                          QString::number(cipherCase.height),
+                          QStringLiteral("--key"),
+                          cipherCase.key};
+    arguments << extra;
+    if (cipherCase.encrypt)
+        arguments << QStringLiteral("--seed") << QString::number(seed);
+    if (!cipherCase.piped)
+        arguments << source;
+    return run(arguments, cipherCase.piped ? cipherCase.text.toUtf8() : QByteArray());
+}
+
 void checkComplaint(const Outcome &outcome, const QString &message) {
     const QString error = QString::fromUtf8(outcome.err);
     QVERIFY2(error.contains(message), qPrintable(error));
@@ -225,20 +256,8 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, key);
         QFETCH(bool, piped);
-        const QString source = path(QStringLiteral("streamed.txt"));
-        writeFile(source, text.toUtf8());
-        QStringList arguments{encrypt ? QStringLiteral("encrypt") : QStringLiteral("decrypt"),
-                              QStringLiteral("--width"),
-                              QString::number(width),
-                              QStringLiteral("--height"),
-                              QString::number(height),
-                              QStringLiteral("--key"),
-                              key};
-        if (encrypt)
-            arguments << QStringLiteral("--seed") << QStringLiteral("3");
-        if (!piped)
-            arguments << source;
-        const Outcome outcome = run(arguments, piped ? text.toUtf8() : QByteArray());
+        const Outcome outcome = runCipher({encrypt, text, width, height, key, piped},
+                                          path(QStringLiteral("streamed.txt")), 3);
         const QString expected =
             script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key, 3)
                 .result();
@@ -321,21 +340,9 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, key);
         QFETCH(bool, piped);
-        const QString source = path(QStringLiteral("steps.txt"));
-        writeFile(source, text.toUtf8());
-        QStringList arguments{encrypt ? QStringLiteral("encrypt") : QStringLiteral("decrypt"),
-                              QStringLiteral("--width"),
-                              QString::number(width),
-                              QStringLiteral("--height"),
-                              QString::number(height),
-                              QStringLiteral("--key"),
-                              key,
-                              QStringLiteral("--steps")};
-        if (encrypt)
-            arguments << QStringLiteral("--seed") << QStringLiteral("9");
-        if (!piped)
-            arguments << source;
-        const Outcome outcome = run(arguments, piped ? text.toUtf8() : QByteArray());
+        const Outcome outcome =
+            runCipher({encrypt, text, width, height, key, piped}, path(QStringLiteral("steps.txt")),
+                      9, {QStringLiteral("--steps")});
         QCOMPARE(outcome.status, 0);
         const Script expected =
             script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key, 9);
@@ -789,10 +796,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("said"); // on standard output, or on error when status > 0
         const QStringList englishHelp{
-            QStringLiteral("Usage: "), QStringLiteral("Options:"), QStringLiteral("--key <key>"),
+            QStringLiteral("Usage: "),
+            QStringLiteral("Options:"),
+            QStringLiteral("--key <key>"),
             QStringLiteral("encrypt — encrypt, decrypt — decrypt, findkey — find a cryptogram's "
                            "key and decrypt it."),
-            QStringLiteral("«а»–«ш"), QStringLiteral("--lang <ru|en>")};
+            QStringLiteral("«а»–«ш"),
+            QStringLiteral("--lang <ru|en>")};
         const QStringList badWidth{QStringLiteral("encrypt"), QStringLiteral("--width"),
                                    QStringLiteral("11")};
         QTest::newRow("help, --lang en")
@@ -807,8 +817,8 @@ private slots:
         QTest::newRow("an error in English")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + badWidth
             << QStringLiteral("ru") << 2
-            << QStringList{
-                   QStringLiteral("The table's width must be a whole number from 1 to 10, not “11”.")};
+            << QStringList{QStringLiteral(
+                   "The table's width must be a whole number from 1 to 10, not “11”.")};
         QTest::newRow("a plural in English")
             << QStringList{QStringLiteral("encrypt"), QStringLiteral("--key"),
                            QStringLiteral("абв"), QStringLiteral("--width"), QStringLiteral("2")}
@@ -835,7 +845,8 @@ private slots:
             process.setProcessEnvironment(changed);
         });
         QCOMPARE(outcome.status, status);
-        const QString text = QString::fromUtf8(status == 0 ? outcome.out : outcome.err).simplified();
+        const QString text =
+            QString::fromUtf8(status == 0 ? outcome.out : outcome.err).simplified();
         for (const QString &part : said)
             QVERIFY2(text.contains(part), qPrintable(text));
     }
