@@ -1,5 +1,6 @@
 // The console program on Windows, run on this test's console: it leaves the console's code pages
-// as it found them, and reads what the user types there as UTF-16, up to Ctrl+Z.
+// as it found them, and reads what the user types there as UTF-16, up to Ctrl+Z. Under Wine a
+// program has a console only on a terminal, which scripts/test-windows gives it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -116,8 +117,9 @@ private slots:
         QFETCH(int, status);
         QVERIFY(SetConsoleOutputCP(kDosCyrillic) && SetConsoleCP(kDosCyrillic));
         const QString text = QDir::toNativeSeparators(dir.filePath(QStringLiteral("text.txt")));
-        QCOMPARE(int(runOnConsole(arguments.arg(text), dir.filePath(QStringLiteral("out.txt")))),
-                 status);
+        if (arguments.contains(QLatin1String("%1")))
+            arguments = arguments.arg(text);
+        QCOMPARE(int(runOnConsole(arguments, dir.filePath(QStringLiteral("out.txt")))), status);
         QCOMPARE(GetConsoleOutputCP(), kDosCyrillic);
         QCOMPARE(GetConsoleCP(), kDosCyrillic);
     }
