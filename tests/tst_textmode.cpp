@@ -851,6 +851,37 @@ private slots:
             QVERIFY2(text.contains(part), qPrintable(text));
     }
 
+#ifndef Q_OS_WIN
+    // Without TARVELIN_LANG the system's language decides: English for English, Russian for
+    // any other, the C locale's included.
+    void followsTheSystemsLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("said");
+        const QString russian = QStringLiteral("Ширина таблицы должна быть целым числом");
+        QTest::newRow("C") << QStringLiteral("C") << russian;
+        QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8") << russian;
+        QTest::newRow("Russian") << QStringLiteral("ru_RU.UTF-8") << russian;
+        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << russian;
+        QTest::newRow("English") << QStringLiteral("en_US.UTF-8")
+                                 << QStringLiteral("The table's width must be");
+    }
+    void followsTheSystemsLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, said);
+        const Outcome outcome =
+            run({QStringLiteral("encrypt"), QStringLiteral("--width"), QStringLiteral("0")},
+                QByteArray(), [&](QProcess &process) {
+                    QProcessEnvironment changed = process.processEnvironment();
+                    for (const char *name : {"TARVELIN_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                        changed.remove(QLatin1String(name));
+                    changed.insert(QStringLiteral("LANG"), locale);
+                    process.setProcessEnvironment(changed);
+                });
+        QCOMPARE(outcome.status, 2);
+        checkComplaint(outcome, said);
+    }
+#endif
+
     // Drawn with no display, on the headless platform the program picks itself, and with no
     // word from Qt about the session's runtime folder.
     void aHandoutAndPicturesWithoutADisplay() {
