@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -58,20 +59,25 @@ std::vector<double> eventWaits(QObject &context, const std::function<bool()> &do
     std::vector<double> waits;
     QElapsedTimer clock;
     clock.start();
+    // An event loop of its own, not QTest::qWaitFor, which sleeps between its turns and would
+    // count its own naps as waits.
+    QEventLoop loop;
     std::function<void()> postOne = [&] {
         const qint64 posted = clock.nsecsElapsed();
         QMetaObject::invokeMethod(
             &context,
             [&, posted] {
                 waits.push_back(double(clock.nsecsElapsed() - posted) / 1e6);
-                if (!done())
+                if (done())
+                    loop.quit();
+                else
                     QTimer::singleShot(random.bounded(10, 90), &context, postOne);
             },
             Qt::QueuedConnection);
     };
     QTimer::singleShot(50, &context, postOne);
-    if (!QTest::qWaitFor([&] { return done() && !waits.empty(); }, 600000))
-        qFatal("the work did not end");
+    QTimer::singleShot(600000, &loop, [] { qFatal("the work did not end"); });
+    loop.exec();
     std::sort(waits.begin(), waits.end());
     return waits;
 }
