@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct Outcome {
@@ -61,6 +65,22 @@ Outcome run(const QStringList &arguments, const QByteArray &input = QByteArray()
     outcome.out = process.readAllStandardOutput();
     outcome.err = process.readAllStandardError();
     return outcome;
+}
+
+// A `prepare` for run() that changes the program's environment: each variable is set to its
+// value, or removed when the value is empty.
+std::function<void(QProcess &)>
+changedEnvironment(const std::vector<std::pair<const char *, QString>> &changes) {
+    return [changes](QProcess &process) {
+        QProcessEnvironment environment = process.processEnvironment();
+        for (const auto &[name, value] : changes) {
+            if (value.isEmpty())
+                environment.remove(QLatin1String(name));
+            else
+                environment.insert(QLatin1String(name), value);
+        }
+        process.setProcessEnvironment(environment);
+    };
 }
 
 Script script(Command command, const QString &text, int width, int height, const QString &key,
@@ -839,11 +859,8 @@ private slots:
         QFETCH(QString, environment);
         QFETCH(int, status);
         QFETCH(QStringList, said);
-        const Outcome outcome = run(arguments, QByteArray("текст"), [&](QProcess &process) {
-            QProcessEnvironment changed = process.processEnvironment();
-            changed.insert(QStringLiteral("TARVELIN_LANG"), environment);
-            process.setProcessEnvironment(changed);
-        });
+        const Outcome outcome = run(arguments, QByteArray("текст"),
+                                    changedEnvironment({{"TARVELIN_LANG", environment}}));
         QCOMPARE(outcome.status, status);
         const QString text =
             QString::fromUtf8(status == 0 ? outcome.out : outcome.err).simplified();
@@ -870,13 +887,13 @@ private slots:
         QFETCH(QString, said);
         const Outcome outcome =
             run({QStringLiteral("encrypt"), QStringLiteral("--width"), QStringLiteral("0")},
-                QByteArray(), [&](QProcess &process) {
-                    QProcessEnvironment changed = process.processEnvironment();
-                    for (const char *name : {"TARVELIN_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-                        changed.remove(QLatin1String(name));
-                    changed.insert(QStringLiteral("LANG"), locale);
-                    process.setProcessEnvironment(changed);
-                });
+                QByteArray(),
+                changedEnvironment({{"TARVELIN_LANG", QString()},
+                                    {"LANGUAGE", QString()},
+                                    {"LC_ALL", QString()},
+                                    {"LC_MESSAGES", QString()},
+                                    { "LANG",
+                                      locale }}));
         QCOMPARE(outcome.status, 2);
         checkComplaint(outcome, said);
     }

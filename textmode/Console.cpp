@@ -1,10 +1,6 @@
 #include "Console.h"
 
-#include "Words.h"
-
 #include "look/Product.h"
-
-#include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -51,20 +47,20 @@ void useUtf8() {
 #endif
 }
 
-std::unique_ptr<QFile> typedText(QString &error) {
+std::optional<QByteArray> typedText(bool &unreadable) {
 #ifdef Q_OS_WIN
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     if (input == nullptr || input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &mode))
-        return nullptr;
+        return std::nullopt;
     // What is typed comes as UTF-16 in whatever code page the console has; Ctrl+Z ends it.
     QString typed;
     wchar_t piece[4096];
     for (;;) {
         DWORD got = 0;
         if (!ReadConsoleW(input, piece, DWORD(std::size(piece)), &got, nullptr)) {
-            error = Say::tr("Не удаётся прочитать стандартный ввод.");
-            return nullptr;
+            unreadable = true;
+            return std::nullopt;
         }
         if (got == 0)
             break;
@@ -74,17 +70,10 @@ std::unique_ptr<QFile> typedText(QString &error) {
         if (end >= 0)
             break;
     }
-    auto copy = std::make_unique<QTemporaryFile>();
-    const QByteArray bytes = typed.toUtf8();
-    if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush() || !copy->seek(0)) {
-        error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
-                    .arg(copy->fileName(), copy->errorString());
-        return nullptr;
-    }
-    return copy;
+    return typed.toUtf8();
 #else
-    Q_UNUSED(error);
-    return nullptr;
+    Q_UNUSED(unreadable);
+    return std::nullopt;
 #endif
 }
 

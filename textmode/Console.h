@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
-
-class QFile;
+#include <optional>
 
 // The Windows console the text mode runs in. Elsewhere there is nothing to do: each function
 // does nothing, or gives nothing.
@@ -15,10 +14,9 @@ namespace Console {
 // the console window.
 void useUtf8();
 
-// What the user types into the console as standard input, up to Ctrl+Z, as UTF-8 in a temporary
-// file read from its start. Nothing when standard input is not a console; nothing, with the
-// reason in `error`, when the typing cannot be read or kept.
-std::unique_ptr<QFile> typedText(QString &error);
+// What the user types into the console as standard input, up to Ctrl+Z, in UTF-8. Nothing when
+// standard input is not a console, or, with `unreadable` set, when it cannot be read.
+std::optional<QByteArray> typedText(bool &unreadable);
 
 // Says `line` where the user sees it from a window program: on the console it was started from,
 // or in a message box when there is none.

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace Options {
@@ -58,17 +57,16 @@ void describe(QCommandLineParser &parser) {
     QStringList commands;
     for (const CommandEntry &entry : kCommands) {
         all |= verbs(entry.verb);
-        commands.append(QStringLiteral("%1 — %2").arg(
-            QLatin1String(entry.name), QCoreApplication::translate("TextMode", entry.help)));
+        commands.append(
+            QStringLiteral("%1 — %2").arg(QLatin1String(entry.name), Say::tr(entry.help)));
     }
     for (const OptionEntry &entry : kOptions) {
-        QString help = QCoreApplication::translate("TextMode", entry.help);
+        QString help = Say::tr(entry.help);
         if (entry.verbs != all)
             help += Say::tr(" Только для %1.").arg(names(entry.verbs));
-        parser.addOption(QCommandLineOption(
-            QLatin1String(entry.name), help,
-            entry.valueName ? QCoreApplication::translate("TextMode", entry.valueName)
-                            : QString()));
+        parser.addOption(
+            QCommandLineOption(QLatin1String(entry.name), help,
+                               entry.valueName ? Say::tr(entry.valueName) : QString()));
     }
     parser.addPositionalArgument(Say::tr("команда"),
                                  commands.join(QStringLiteral(", ")) + QLatin1Char('.'));

@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "Words.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,10 +72,16 @@ Closed prepare() {
 std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &error) {
     auto input = std::make_unique<QFile>();
     if (isStandardInput(file)) {
-        if (std::unique_ptr<QFile> typed = Console::typedText(error); typed || !error.isEmpty())
-            return typed;
+        // Typed into a console, the text is kept whole first: it ends where the user says so.
+        bool unreadable = false;
+        if (std::optional<QByteArray> typed = Console::typedText(unreadable)) {
+            QBuffer buffer(&*typed);
+            buffer.open(QIODevice::ReadOnly);
+            return spool(buffer, file, error);
+        }
         makeBinary(stdin);
-        if (closed.input || !input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (unreadable || closed.input ||
+            !input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             error = standardInputError(closed);
             return nullptr;
         }
@@ -91,7 +98,7 @@ std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &
     return error.isEmpty() ? std::move(input) : nullptr;
 }
 
-QString readError(const QString &file, const QFileDevice &device) {
+QString readError(const QString &file, const QIODevice &device) {
     if (isStandardInput(file))
         return standardInputError(Closed());
     return Say::tr("Не удаётся прочитать файл «%1»: %2.").arg(file, device.errorString());
@@ -111,13 +118,18 @@ std::optional<QByteArray> readAll(QIODevice &device) {
     }
 }
 
-std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QString &error) {
+std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QString &error) {
     auto copy = std::make_unique<QTemporaryFile>();
     if (!copy->open()) {
         error = Say::tr("Не удаётся создать временный файл для текста в папке «%1»: %2.")
                     .arg(QDir::tempPath(), copy->errorString());
         return nullptr;
     }
+    const auto unwritten = [&] {
+        error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
+                    .arg(copy->fileName(), copy->errorString());
+        return nullptr;
+    };
     QByteArray piece(kPiece, Qt::Uninitialized);
     for (;;) {
         const qint64 got = device.read(piece.data(), kPiece);
@@ -127,17 +139,11 @@ std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QStrin
         }
         if (got == 0)
             break;
-        if (copy->write(piece.constData(), got) != got) {
-            error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
-                        .arg(copy->fileName(), copy->errorString());
-            return nullptr;
-        }
+        if (copy->write(piece.constData(), got) != got)
+            return unwritten();
     }
-    if (!copy->flush() || !copy->seek(0)) {
-        error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
-                    .arg(copy->fileName(), copy->errorString());
-        return nullptr;
-    }
+    if (!copy->flush() || !copy->seek(0))
+        return unwritten();
     return copy;
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 
 class QFile;
-class QFileDevice;
 class QIODevice;
 class QTemporaryFile;
 
@@ -34,14 +33,14 @@ Closed prepare();
 std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &error);
 
 // Why the source `file` could not be read on.
-QString readError(const QString &file, const QFileDevice &device);
+QString readError(const QString &file, const QIODevice &device);
 
 // The rest of `device`, or nothing when it cannot be read.
 std::optional<QByteArray> readAll(QIODevice &device);
 
 // The rest of `device` in a temporary file, read from its start; nothing, with the reason in
 // `error`, when it cannot be read or the copy cannot be written.
-std::unique_ptr<QTemporaryFile> spool(QFile &device, const QString &file, QString &error);
+std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QString &error);
 
 // A line on standard error.
 void complain(const QString &message);

@@ -260,6 +260,13 @@ private:
     bool m_checked = false; // whether the text has been counted to its end
 };
 
+// Speaks the language that --lang asks for among `arguments`, else the window's; gives it.
+Language::Choice speakAsAsked(const QStringList &arguments) {
+    const Language::Choice language = Language::choose(Arguments::valueOf(arguments, "lang"));
+    Language::install(language);
+    return language;
+}
+
 int work(const Request &request, const Streams::Closed &closed) {
     Streams::Output output(closed.output);
     switch (request.kind) {
@@ -334,8 +341,7 @@ int run(int argc, char **argv) {
     QCoreApplication::setApplicationName(Product::name());
     QCoreApplication::setApplicationVersion(Product::version());
     const QStringList arguments = Arguments::of(argc, argv);
-    const Language::Choice language = Language::choose(Arguments::valueOf(arguments, "lang"));
-    Language::install(language);
+    const Language::Choice language = speakAsAsked(arguments);
     // Qt's words in the help, in the program's own Russian wording.
     ParserWords words;
     if (language == Language::Choice::Russian)
@@ -345,7 +351,7 @@ int run(int argc, char **argv) {
 
 int refuseInWindowProgram(int argc, char **argv) {
     const QCoreApplication application(argc, argv);
-    Language::install(Language::choose(Arguments::valueOf(Arguments::of(argc, argv), "lang")));
+    speakAsAsked(Arguments::of(argc, argv));
     Console::tellFromWindowProgram(
         Say::tr("Текстовый режим работает в консольной программе: наберите «tarvelin» (это "
                 "tarvelin.com), а не «tarvelin.exe»."));
