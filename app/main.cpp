@@ -3,9 +3,10 @@
 #include "i18n/Language.h"
 #include "textmode/TextMode.h"
 #include "window/MainWindow.h"
+#include "window/Remembered.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QSettings>
 
 int main(int argc, char *argv[]) {
     if (TextMode::wanted(argc, argv)) {
@@ -21,7 +22,10 @@ int main(int argc, char *argv[]) {
     Language::install(Language::choose());
     startUp(app);
     MainWindow form;
-    form.move(form.screen()->availableGeometry().center() - form.rect().center());
+    QSettings settings;
+    Remembered::restore(form, settings);
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    Remembered::save(form, settings);
+    return status;
 }

@@ -16,6 +16,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+    void setStyle(const GridStyle &style) { m_style = style; }
+
 private:
     GridStyle m_style;
 };

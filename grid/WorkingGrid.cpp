@@ -2,8 +2,6 @@
 
 #include "MarkDelegate.h"
 
-#include "look/Faces.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,8 +18,6 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
     setModel(&m_model);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(kCellWidth);
-    verticalHeader()->setDefaultSectionSize(kCellHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,8 +29,9 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
     setCornerButtonEnabled(false);
     // Tab and Shift+Tab leave the grid; the arrow keys move about in it.
     setTabKeyNavigation(false);
-    setFont(Faces::font(QStringLiteral("Arial"), 19));
-    setItemDelegate(new MarkDelegate(this));
+    m_delegate = new MarkDelegate(this);
+    setItemDelegate(m_delegate);
+    setScale(1);
 
     // A count change shrinks the selection to the current cell, moved inside the new counts.
     for (const auto aboutToChange :
@@ -46,6 +43,15 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
          {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved,
           &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&m_model, changed, this, &WorkingGrid::shrinkSelectionToCurrentCell);
+}
+
+void WorkingGrid::setScale(qreal scale) {
+    const GridStyle style = GridStyle::window(scale);
+    horizontalHeader()->setDefaultSectionSize(int(style.cellSize.width()));
+    verticalHeader()->setDefaultSectionSize(int(style.cellSize.height()));
+    setFont(style.font);
+    m_delegate->setStyle(style);
+    viewport()->update();
 }
 
 void WorkingGrid::Select_Cell(int x, int y) {

@@ -9,16 +9,18 @@
 #include <QPoint>
 #include <QTableView>
 
+class MarkDelegate;
+
 // The visible grid on which the runs write, move and read cells, in the design's face, a cell
 // holding a code unit without a glyph of its own drawn as its mark.
 class WorkingGrid : public QTableView {
     Q_OBJECT
 
 public:
-    static constexpr int kCellWidth = 45;
-    static constexpr int kCellHeight = 30;
-
     WorkingGrid(int columnCount, int rowCount, QWidget *parent = nullptr);
+
+    // Draws the cells, their letters and the answers' marks `scale` times the design's size.
+    void setScale(qreal scale);
 
     GridModel &cells() { return m_model; }
     const GridModel &cells() const { return m_model; }
@@ -77,4 +79,5 @@ private:
     QPoint m_currentCell{-1, -1};
     bool m_answering = false;
     QHash<QPoint, AnswerMark> m_marks;
+    MarkDelegate *m_delegate;
 };

@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-GridStyle GridStyle::window() {
+GridStyle GridStyle::window(qreal scale) {
     const QPalette palette = Palette::dark();
     GridStyle style;
     style.cell = palette.color(QPalette::Base);
@@ -25,8 +25,9 @@ GridStyle GridStyle::window() {
     style.wrongCell = QColor(0x8c, 0x55, 0x00);
     style.wrongMark = QColor(0xff, 0xc7, 0x66);
     style.cursorMark = palette.color(QPalette::Text);
-    style.font = Faces::font(QStringLiteral("Arial"), 19);
-    style.cellSize = QSizeF(45, 30);
+    style.font = Faces::font(QStringLiteral("Arial"), qRound(19 * scale));
+    style.cellSize = QSizeF(qRound(45 * scale), qRound(30 * scale));
+    style.lineWidth = std::max<qreal>(1, qRound(scale));
     return style;
 }
 

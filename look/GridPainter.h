@@ -31,8 +31,9 @@ struct GridStyle {
     QSizeF cellSize;
     qreal lineWidth = 1;
 
-    // The window's grid: its colours, its face and its cells' size, in pixels.
-    static GridStyle window();
+    // The window's grid: its colours, its face, its cells' size and its lines' width, in pixels,
+    // at a zoom of `scale` (1 for the design's sizes).
+    static GridStyle window(qreal scale = 1);
     // Dark lines and letters on white, the key in a colour of its own; cells `cellSize` large in
     // the painter's units, on a device of `dotsPerInch`.
     static GridStyle print(const QSizeF &cellSize, int dotsPerInch);

@@ -100,6 +100,11 @@ private slots:
         QTest::newRow("the table's menu") << "Shift+F10";
         QTest::newRow("find the key") << "Ctrl+K";
         QTest::newRow("test yourself") << "Ctrl+T";
+        QTest::newRow("zoom in") << "Ctrl+=";
+        QTest::newRow("zoom in on the plus") << "Ctrl++";
+        QTest::newRow("zoom out") << "Ctrl+−";
+        QTest::newRow("normal size") << "Ctrl+0";
+        QTest::newRow("full screen") << "F11";
     }
     void shortcutsAreTold() {
         QFETCH(QString, keys);

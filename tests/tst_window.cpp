@@ -1,6 +1,7 @@
 #include "CipherOracle.h"
 #include "FieldInput.h"
 #include "MessageCatcher.h"
+#include "NarrationSentences.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
 #include "WindowFixture.h"
@@ -1030,9 +1031,7 @@ private slots:
                  qPrintable(QStringLiteral("last glyph at x = %1").arg(lastInk)));
     }
 
-    // Every sentence the program can say shows whole on the narration line at the window's size,
-    // with the widest arguments: a large block count, the last lines of a 10 × 10 table, a key
-    // of wide letters, and marks in the cells read out.
+    // Every sentence the program can say shows whole on the narration line at the window's size.
     void everySentenceFitsTheNarrationLine_data() {
         QTest::addColumn<bool>("english");
         QTest::newRow("Russian") << false;
@@ -1045,43 +1044,7 @@ private slots:
         QLabel *line = get<QLabel>("Narration");
         const QFontMetrics metrics(line->font());
         const QRect room = line->contentsRect();
-        QStringList sentences{Narration::hint(), Narration::reviewHint(),
-                              Narration::onlySpacesHint(), Practice::verdict(999, 1000)};
-        for (int kind = Question::FirstLetterWritten; kind <= Question::LineMoved; ++kind) {
-            for (const Line line : {Line::Columns, Line::Rows}) {
-                Question question;
-                question.kind = Question::Kind(kind);
-                question.line = line;
-                question.place = 10;
-                sentences << question.text();
-            }
-        }
-        const QStringList characters{QStringLiteral("Ж"),      QStringLiteral("Ю"),
-                                     QStringLiteral("W"),      QStringLiteral("\u200c"),
-                                     QStringLiteral("\u200b"), QString(QChar(0xfdd0)),
-                                     QStringLiteral("»"),      QStringLiteral("\u05d0")};
-        for (const Command command : {Command::Encrypt, Command::Decrypt}) {
-            for (const int width : {10, 1}) {
-                const RunShape run{command, 999999, width, 10};
-                for (int kind = Step::BlockStarted; kind <= Step::BlockFinished; ++kind) {
-                    for (const QString &character : characters) {
-                        for (const bool rows : {false, true}) {
-                            Step step;
-                            step.kind = Step::Kind(kind);
-                            step.block = 999998;
-                            step.row = step.column = step.from = 9;
-                            step.line = rows ? Line::Rows : Line::Columns;
-                            step.character = character;
-                            step.padding = rows;
-                            step.lineSoFar = character.repeated(10);
-                            sentences << Narration::describe(run, step);
-                            step.character.clear();
-                            sentences << Narration::describe(run, step);
-                        }
-                    }
-                }
-            }
-        }
+        const QStringList sentences = everySentence();
         for (const QString &sentence : sentences) {
             const QRect needed =
                 metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, sentence);

@@ -11,6 +11,8 @@ constexpr int kFontPixels = 11; // 8 points at 96 dots per inch
 } // namespace
 
 void Banner::draw(const QString &text, const QColor &textColour) {
+    m_text = text;
+    m_textColour = textColour;
     // Drawn at the screen's pixel density, so that the text stays sharp on scaled screens.
     const qreal density = devicePixelRatioF();
     QPixmap picture(size() * density);
@@ -18,12 +20,17 @@ void Banner::draw(const QString &text, const QColor &textColour) {
     picture.fill(kFill);
     QPainter painter(&picture);
     QFont font = QApplication::font();
-    font.setPixelSize(kFontPixels);
+    font.setPixelSize(qRound(kFontPixels * m_scale));
     painter.setFont(font);
     painter.setPen(textColour);
     painter.drawText(rect(), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
     painter.end();
     setPixmap(picture);
+}
+
+void Banner::setScale(qreal scale) {
+    m_scale = scale;
+    draw(m_text, m_textColour);
 }
 
 void Banner::mouseReleaseEvent(QMouseEvent *event) {

@@ -13,6 +13,8 @@ public:
 
     // Draws the picture once, at the banner's current size.
     void draw(const QString &text, const QColor &textColour);
+    // Draws the picture again at the banner's current size, its text `scale` times the design's.
+    void setScale(qreal scale);
 
 signals:
     void clicked();
@@ -23,4 +25,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QColor m_textColour;
+    qreal m_scale = 1;
 };

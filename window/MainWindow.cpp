@@ -6,6 +6,7 @@
 #include "RunController.h"
 #include "StepButton.h"
 #include "TrackBar.h"
+#include "Zoom.h"
 
 #include "cipher/Table.h"
 #include "fields/CodeUnitEdit.h"
@@ -106,6 +107,17 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize
     showWidth();
     showHeight();
     showSpeed();
+    m_zoom = new Zoom({this,
+                       &m_anchors,
+                       m_grid,
+                       {m_credit, m_version},
+                       {m_stepBack, m_stepForward},
+                       {m_width, m_height, m_speed},
+                       m_practice,
+                       m_narration,
+                       &m_run->gridMenu()});
+    connect(m_zoom, &Zoom::changed, this,
+            [this](int percent) { m_run->setRestTitle(Zoom::title(Product::name(), percent)); });
     m_width->setFocus();
 }
 
@@ -280,10 +292,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 }
 
 // No control takes Esc for itself, so it reaches the window wherever the focus is: during a run
-// or a key's search it stops it.
+// or a key's search it stops it; else it leaves full screen.
 void MainWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape && m_run->isBusy())
         m_run->stop();
+    else if (event->key() == Qt::Key_Escape && m_zoom->isFullScreen())
+        m_zoom->setFullScreen(false);
     else
         QWidget::keyPressEvent(event);
 }

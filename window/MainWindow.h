@@ -18,6 +18,7 @@ class RunController;
 class StepButton;
 class TrackBar;
 class WorkingGrid;
+class Zoom;
 
 // The program's one window, "Form2": the table's size and the animation speed, the source text
 // and its key, the working grid with the narration line and the step buttons under it, the
@@ -36,6 +37,8 @@ public:
     Player &player();
     // Makes the filler letters of the runs that follow those of `seed`.
     void seedPadding(quint32 seed);
+    Zoom &zoom() { return *m_zoom; }
+    const Zoom &zoom() const { return *m_zoom; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +58,7 @@ private:
 
     Anchors m_anchors;
     std::unique_ptr<RunController> m_run;
+    Zoom *m_zoom;
 
     TrackBar *m_width;
     TrackBar *m_height;

@@ -4,11 +4,15 @@
 
 #include <QAccessible>
 
+namespace {
+constexpr int kDesignPixels = 10;
+} // namespace
+
 NarrationLine::NarrationLine(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setFont(Faces::font(QStringLiteral("Tahoma"), 10));
+    setFont(Faces::font(QStringLiteral("Tahoma"), kDesignPixels));
 }
 
 void NarrationLine::say(const QString &sentence) {
@@ -23,6 +27,26 @@ void NarrationLine::sayWithPath(const QString &sentence, const QString &path) {
          width -= width / 8 + 1)
         shown = sentence.arg(fontMetrics().elidedText(path, Qt::ElideMiddle, width));
     show(whole, shown);
+}
+
+void NarrationLine::setScale(qreal scale) {
+    const QFont design = Faces::font(QStringLiteral("Tahoma"), kDesignPixels);
+    if (qFuzzyCompare(scale, 1)) {
+        setFont(design);
+        return;
+    }
+    // Glyphs widen unevenly from one size to the next: the face must not outgrow the line.
+    const QString sample =
+        QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщ"
+                       "ъыьэюяABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                       "0123456789 «»‹›,.:;—–×");
+    const qreal room = QFontMetricsF(design).horizontalAdvance(sample) * scale;
+    QFont face = design;
+    face.setPixelSize(int(kDesignPixels * scale));
+    while (face.pixelSize() > 1 && (QFontMetricsF(face).horizontalAdvance(sample) > room ||
+                                    QFontMetrics(face).lineSpacing() * 2 > contentsRect().height()))
+        face.setPixelSize(face.pixelSize() - 1);
+    setFont(face);
 }
 
 bool NarrationLine::fits(const QString &shown) const {

@@ -19,6 +19,10 @@ public:
 
     QString sentence() const { return m_sentence; }
 
+    // Sets the face `scale` times the design's, or the largest below that whose text is no wider
+    // than the design's times `scale` and whose two lines fit the line's height.
+    void setScale(qreal scale);
+
     // Whether the sentence shows whole at the line's size in its face.
     bool fits(const QString &shown) const;
 

@@ -70,7 +70,7 @@ RunController::RunController(const Controls &controls)
     for (TrackBar *size : {controls.width, controls.height})
         connect(size, &TrackBar::changed, this, &RunController::inputChanged);
     // A save says how it ended on the narration line; a failure says why in a box of its own.
-    auto *paper = new PaperMenu(*controls.grid, *m_player);
+    auto *paper = m_paper = new PaperMenu(*controls.grid, *m_player);
     connect(paper, &PaperMenu::finished, this,
             [this](bool written, const QString &place, const QString &error) {
                 saved(written, place, error);
@@ -101,6 +101,15 @@ RunController::RunController(const Controls &controls)
 }
 
 RunController::~RunController() = default;
+
+QMenu &RunController::gridMenu() {
+    return m_paper->menu();
+}
+
+void RunController::setRestTitle(const QString &title) {
+    m_restTitle = title;
+    showTitle();
+}
 
 bool RunController::isBusy() const {
     return m_player->isRunning() || m_keySearch->isSearching();

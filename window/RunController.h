@@ -16,8 +16,10 @@ class KeyField;
 class KeySearch;
 class NarrationLine;
 class Padding;
+class PaperMenu;
 class Player;
 class Practice;
+class QMenu;
 class QPushButton;
 class QToolButton;
 struct RunProblem;
@@ -66,6 +68,10 @@ public:
 
     Player &player() { return *m_player; }
     KeySearch &keySearch() { return *m_keySearch; }
+    // The grid's context menu, for more items.
+    QMenu &gridMenu();
+    // What the title says when no run is in sight; a run's part follows it.
+    void setRestTitle(const QString &title);
     // Whether a run goes on or a key is being searched for.
     bool isBusy() const;
     // Makes the filler letters of the runs that follow those of `seed`.
@@ -109,6 +115,7 @@ private:
     Controls m_controls;
     Player *m_player;
     KeySearch *m_keySearch;
+    PaperMenu *m_paper;
     Practice *m_practice;
     int m_searched = -1; // how far a key's search has come, in per cent; -1 when none goes on
     std::unique_ptr<Padding> m_padding;

@@ -21,6 +21,11 @@ void StepButton::setCanStep(bool canStep) {
     update();
 }
 
+void StepButton::setScale(qreal scale) {
+    m_scale = scale;
+    update();
+}
+
 void StepButton::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (m_canStep)
@@ -49,6 +54,10 @@ void StepButton::paintEvent(QPaintEvent *) {
         option.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver);
         option.palette.setCurrentColorGroup(QPalette::Disabled);
     }
+    // The style draws its arrow at a size of its own: the whole button is drawn at the design's
+    // size and enlarged.
+    painter.scale(m_scale, m_scale);
+    option.rect = QRect(QPoint(), (QSizeF(size()) / m_scale).toSize());
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 

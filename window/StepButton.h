@@ -15,6 +15,8 @@ public:
 
     void setCanStep(bool canStep);
     bool canStep() const { return m_canStep; }
+    // Draws the button `scale` times the design's size, its arrow among it.
+    void setScale(qreal scale);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -24,4 +26,5 @@ protected:
 
 private:
     bool m_canStep = true;
+    qreal m_scale = 1;
 };

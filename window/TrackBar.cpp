@@ -1,8 +1,38 @@
 #include "TrackBar.h"
 
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QToolTip>
+
+namespace {
+
+// The application's look of a slider, Fusion's, with its measures enlarged.
+class ScaledSliderStyle : public QProxyStyle {
+public:
+    explicit ScaledSliderStyle(qreal scale)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_scale(scale) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        const int design = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_SliderThickness:
+        case PM_SliderControlThickness:
+        case PM_SliderLength:
+        case PM_SliderTickmarkOffset:
+            return qRound(design * m_scale);
+        default:
+            return design;
+        }
+    }
+
+private:
+    qreal m_scale;
+};
+
+} // namespace
 
 TrackBar::TrackBar(int minimum, int maximum, int position, int arrowStep, int pageStep,
                    QWidget *parent)
@@ -23,6 +53,19 @@ TrackBar::TrackBar(int minimum, int maximum, int position, int arrowStep, int pa
     connect(this, &QSlider::sliderReleased, this, &TrackBar::changed);
     connect(this, &QSlider::sliderMoved, this, &TrackBar::showPosition);
     connect(this, &QSlider::sliderReleased, this, [] { QToolTip::hideText(); });
+}
+
+TrackBar::~TrackBar() = default;
+
+// At the design's size the slider keeps the application's own style.
+void TrackBar::setScale(qreal scale) {
+    std::unique_ptr<QStyle> previous = std::move(m_scaledStyle);
+    if (qFuzzyCompare(scale, 1)) {
+        setStyle(nullptr);
+        return;
+    }
+    m_scaledStyle = std::make_unique<ScaledSliderStyle>(scale);
+    setStyle(m_scaledStyle.get());
 }
 
 void TrackBar::showPosition(int position) {

@@ -2,6 +2,10 @@
 
 #include <QSlider>
 
+#include <memory>
+
+class QStyle;
+
 // A horizontal slider with tick marks at its two ends only, below the channel, that shows its
 // position in a tooltip above the thumb while it is dragged.
 class TrackBar : public QSlider {
@@ -10,6 +14,10 @@ class TrackBar : public QSlider {
 public:
     TrackBar(int minimum, int maximum, int position, int arrowStep, int pageStep,
              QWidget *parent = nullptr);
+    ~TrackBar() override;
+
+    // Draws the channel, the thumb and the ticks `scale` times the design's size.
+    void setScale(qreal scale);
 
 signals:
     // The position notification: a position that the program sets and that differs from the
@@ -19,4 +27,6 @@ signals:
 
 private:
     void showPosition(int position);
+
+    std::unique_ptr<QStyle> m_scaledStyle;
 };
