@@ -20,11 +20,11 @@ namespace {
 
 constexpr qreal kMargin = 12;
 constexpr qreal kGap = 8;
-constexpr qreal kTextWidth = 440;            // the narrowest the sentences are wrapped to
-constexpr int kOpening = 2000;               // milliseconds to read the text and the key
-constexpr int kClosing = 3000;               // milliseconds of the result
-constexpr qsizetype kLongestText = 300;      // characters of the text and of the result shown
-constexpr int kShadesBetweenTwoColours = 60; // of text drawn smooth on its ground
+constexpr qreal kTextWidth = 440;       // the narrowest the sentences are wrapped to
+constexpr int kOpening = 2000;          // milliseconds to read the text and the key
+constexpr int kClosing = 3000;          // milliseconds of the result
+constexpr qsizetype kLongestText = 300; // characters of the text and of the result shown
+constexpr int kColours = 255;           // of a GIF's palette, less one for "unchanged"
 
 // The animation's words, in the interface's language.
 struct AnimationWords {
@@ -45,13 +45,14 @@ struct Look {
     QFont sentence = Faces::font(QStringLiteral("Tahoma"), 14);
 
     // The look's own colours, and evenly spaced shades between each ink and the ground it is
-    // drawn on, which the smoothed edges of its letters take.
+    // drawn on, which the smoothed edges of its letters take: as many as the palette holds.
     QVector<QRgb> palette() const {
-        const QVector<std::pair<QColor, QColor>> pairs{{ink, ground},
-                                                       {muted, ground},
-                                                       {grid.ink, grid.cell},
-                                                       {grid.selectedInk, grid.selectedCell},
-                                                       {grid.keyInk, grid.keyCell}};
+        QVector<std::pair<QColor, QColor>> pairs;
+        for (const auto &pair :
+             {std::pair(ink, ground), std::pair(muted, ground), std::pair(grid.ink, grid.cell),
+              std::pair(grid.selectedInk, grid.selectedCell), std::pair(grid.keyInk, grid.keyCell)})
+            if (!pairs.contains(pair))
+                pairs.append(pair);
         QVector<QRgb> colours{grid.lines.rgb()};
         const auto add = [&colours](QRgb colour) {
             if (!colours.contains(colour))
@@ -61,15 +62,16 @@ struct Look {
             add(front.rgb());
             add(back.rgb());
         }
+        const int shades = (kColours - int(colours.size())) / int(pairs.size());
         for (const auto &[front, back] : pairs) {
-            for (int shade = 1; shade <= kShadesBetweenTwoColours; ++shade) {
-                const qreal f = qreal(shade) / (kShadesBetweenTwoColours + 1);
+            for (int shade = 1; shade <= shades; ++shade) {
+                const qreal f = qreal(shade) / (shades + 1);
                 add(qRgb(qRound(back.red() + f * (front.red() - back.red())),
                          qRound(back.green() + f * (front.green() - back.green())),
                          qRound(back.blue() + f * (front.blue() - back.blue()))));
             }
         }
-        return colours.mid(0, 255);
+        return colours;
     }
 };
 
