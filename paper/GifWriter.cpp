@@ -81,7 +81,9 @@ bool GifWriter::failed(int code) {
 }
 
 QString GifWriter::error() const {
-    if (m_error == E_GIF_ERR_WRITE_FAILED && !m_device.errorString().isEmpty())
+    // A write the device refused, or took only in part, has the device's own reason.
+    const bool refused = m_error == E_GIF_ERR_WRITE_FAILED || m_error == E_GIF_ERR_DISK_IS_FULL;
+    if (refused && !m_device.errorString().isEmpty())
         return m_device.errorString();
     return QString::fromLatin1(GifErrorString(m_error));
 }

@@ -7,6 +7,7 @@
 #include "fields/CodeUnitEdit.h"
 #include "look/Palette.h"
 #include "paper/Animation.h"
+#include "paper/Handout.h"
 #include "paper/ViewWalk.h"
 #include "window/MainWindow.h"
 #include "window/PaperMenu.h"
@@ -235,7 +236,10 @@ private slots:
         const QString path =
             file.isEmpty() || file.startsWith(QLatin1Char('/')) ? file : place.filePath(file);
         const auto run = script(Command::Encrypt, QStringLiteral("абвгд"), 2, 2, QString());
-        QVERIFY(!Paper::writeAnimation(run, path, {}).isEmpty());
+        const QString error = Paper::writeAnimation(run, path, {});
+        QVERIFY(!error.isEmpty());
+        if (file.startsWith(QLatin1String("/dev/"))) // the device's own reason, as a handout's
+            QCOMPARE(error, Paper::writeHandout(run, Paper::Detail::Summary, path));
         QCOMPARE(contents(old), QByteArray("older"));
         QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("a.gif")});
