@@ -2,27 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>шаги %1–%2 из %3</source>
+        <translation>steps %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>шаг %1 из %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, блок %2 из %3, %4</source>
+        <translation>%1, block %2 of %3, %4</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Результат: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>имя файла пусто</source>
+        <translation>the file name is empty</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
-    <message>
-        <source>Шифрование</source>
-        <translation>Encryption</translation>
-    </message>
-    <message>
-        <source>Расшифрование</source>
-        <translation>Decryption</translation>
-    </message>
-    <message>
-        <source>ключ %1</source>
-        <translation>key %1</translation>
-    </message>
-    <message>
-        <source>без ключа</source>
-        <translation>no key</translation>
-    </message>
-    <message>
-        <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
-        <translation>%1, %2, table %3 × %4 (width × height)</translation>
-    </message>
     <message>
         <source>Текст: %1</source>
         <translation>Text: %1</translation>
@@ -535,6 +542,26 @@ Take them out and find the key without them?</translation>
         <source>Не удаётся записать «%1»: %2.</source>
         <translation>Cannot write “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Расшифрование</source>
+        <translation>Decryption</translation>
+    </message>
+    <message>
+        <source>ключ %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>без ключа</source>
+        <translation>no key</translation>
+    </message>
+    <message>
+        <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
+        <translation>%1, %2, table %3 × %4 (width × height)</translation>
+    </message>
 </context>
 <context>
     <name>PaperMenu</name>
@@ -593,6 +620,22 @@ Take them out and find the key without them?</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию (GIF)…</source>
+        <translation>Save an animation (GIF)…</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию (GIF)</source>
+        <translation>Save an animation (GIF)</translation>
+    </message>
+    <message>
+        <source>Анимации GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>В анимации будет кадров: %1 — больше %2. Записать её всю?</source>
+        <translation>The animation would take %1 frames, more than %2. Write it all?</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1146,58 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>знаков</source>
         <translation>characters</translation>
+    </message>
+    <message>
+        <source>Имя GIF-файла пусто: после --gif нужно имя файла.</source>
+        <translation>The GIF file&apos;s name is empty: --gif needs a file name.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 — об анимации: он действует только вместе с --gif.</source>
+        <translation>The option --%1 is about the animation: it works only together with --gif.</translation>
+    </message>
+    <message>
+        <source>Кадр держится целое число миллисекунд от %1 до %2, а не «%3».</source>
+        <translation>A frame is held a whole number of milliseconds from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число кадров должно быть целым числом не меньше 1, а не «%1».</source>
+        <translation>The number of frames must be a whole number of at least 1, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат.</source>
+        <translation>Write the run as an animated GIF: a frame for each picture of the steps, the steps&apos; sentences under the table; the first frame is the empty table with the text and the key, the last, held 3 s, the result.</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при начальной скорости окна.</source>
+        <translation>How many milliseconds a step&apos;s frame is held, 20 to 60000; by default the step&apos;s pause at the window&apos;s starting speed.</translation>
+    </message>
+    <message>
+        <source>В GIF — без предложений шагов под таблицей.</source>
+        <translation>No steps&apos; sentences under the table in the GIF.</translation>
+    </message>
+    <message>
+        <source>Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. Анимация длиннее не пишется.</source>
+        <translation>The most frames of the GIF, at least 1; 2000 by default. A longer animation is not written.</translation>
+    </message>
+    <message>
+        <source>Анимация заняла бы %1, больше предела в %2: чтобы записать её, задайте --max-frames %3.</source>
+        <translation>The animation would take %1, more than the limit of %2: to write it, give --max-frames %3.</translation>
+    </message>
+    <message>
+        <source>кадр</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>кадра</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source>кадров</source>
+        <translation>frames</translation>
     </message>
 </context>
 </TS>

@@ -41,19 +41,6 @@ struct HandoutWords {
     Q_DECLARE_TR_FUNCTIONS(Handout)
 };
 
-QString titleOf(const Script &script) {
-    const QString command = script.command() == Command::Encrypt
-                                ? HandoutWords::tr("Шифрование")
-                                : HandoutWords::tr("Расшифрование");
-    const QString key = script.keyed()
-                            ? HandoutWords::tr("ключ %1").arg(Printable::quoted(script.key()))
-                            : HandoutWords::tr("без ключа");
-    return HandoutWords::tr("%1, %2, таблица %3 × %4 (ширина × высота)")
-        .arg(command, key)
-        .arg(script.width())
-        .arg(script.height());
-}
-
 QPageLayout a4() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
@@ -97,7 +84,7 @@ public:
             if (text.size() > kLongestTitleText)
                 text = text.left(kLongestTitleText) + QStringLiteral("…");
             entry =
-                this->text({{titleOf(m_script), m_heading},
+                this->text({{Paper::title(m_script), m_heading},
                             {HandoutWords::tr("Текст: %1").arg(Printable::quoted(text)), m_body}},
                            0, m_width);
             entry.height += mm(kGap);
@@ -298,7 +285,7 @@ private:
 void prepare(QPdfWriter &writer, const Script &script) {
     writer.setResolution(kDotsPerInch);
     writer.setPageLayout(a4());
-    writer.setTitle(titleOf(script));
+    writer.setTitle(Paper::title(script));
     writer.setCreator(QCoreApplication::applicationName());
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class Script;
+
 // What the paper's writers share: how far a piece of work has come and how it is stopped.
 namespace Paper {
 
@@ -29,6 +31,11 @@ struct Job {
             progress(done, total);
     }
 };
+
+// A run's command, «Шифрование» or «Расшифрование»; and its title: the command, the key and the
+// table's size.
+QString commandName(const Script &script);
+QString title(const Script &script);
 
 // Why a file could not be written, in the words of the messages: its path as the system writes
 // paths, and the system's reason.

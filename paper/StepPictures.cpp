@@ -1,9 +1,8 @@
 #include "StepPictures.h"
 
+#include "ViewWalk.h"
+
 #include "cipher/Script.h"
-#include "grid/GridModel.h"
-#include "look/GridPainter.h"
-#include "player/StepCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,13 +17,6 @@ constexpr int kScale = 2;
 struct StepPicturesWords {
     Q_DECLARE_TR_FUNCTIONS(StepPictures)
 };
-
-qint64 stepCount(const Script &script) {
-    qint64 count = 0;
-    for (int block = 0; block < script.blockCount(); ++block)
-        count += script.steps(block).size();
-    return count;
-}
 
 } // namespace
 
@@ -49,19 +41,15 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
         return cannotWrite(folder, StepPicturesWords::tr("папку не создать"));
     if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
         return inTheWay;
-    const qint64 steps = stepCount(*script);
+    const qint64 steps = ViewWalk::stepCount(*script);
     const int digits = std::max(3, int(QString::number(steps).size()));
     const auto numbered = [&](qint64 number) {
         return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
     };
-    GridModel cells(script->gridColumns(), script->gridRows());
-    StepCursor cursor(script, cells);
+    ViewWalk walk(script);
     const GridStyle style = GridStyle::window();
-    GridPicture picture;
-    picture.cells = &cells.store();
-    picture.columns = script->gridColumns();
-    picture.rows = script->gridRows();
-    QImage image((GridPainter::size(picture, style) * kScale).toSize(), QImage::Format_RGB32);
+    QImage image((GridPainter::size(walk.picture(), style) * kScale).toSize(),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
     QStringList written;
     const auto giveUp = [&](const QString &error) {
@@ -72,17 +60,13 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
     for (;;) {
         if (job.cancelled())
             return giveUp(QString());
-        const qint64 first = cursor.number() + 1;
-        const QVector<Step> view = cursor.nextView();
-        if (view.isEmpty())
+        if (!walk.next())
             break;
-        for (const Step &step : view)
-            if (step.selection.isSet())
-                picture.selection = step.selection;
         QPainter painter(&image);
-        GridPainter::paint(painter, QPointF(0, 0), picture, style);
+        GridPainter::paint(painter, QPointF(0, 0), walk.picture(), style);
         painter.end();
-        const qint64 last = cursor.number();
+        const qint64 first = walk.first();
+        const qint64 last = walk.last();
         const QString name =
             last > first ? QStringLiteral("step-%1-%2.png").arg(numbered(first), numbered(last))
                          : QStringLiteral("step-%1.png").arg(numbered(first));

@@ -188,6 +188,25 @@ private slots:
         QTest::newRow("a page limit in words")
             << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages=сто"} << 0 << 0
             << QStringLiteral("а не «сто».");
+        QTest::newRow("an animation without a name")
+            << QByteArrayList{"encrypt", "--gif="} << 0 << 0
+            << QStringLiteral("Имя GIF-файла пусто: после --gif нужно имя файла.");
+        QTest::newRow("no sentences, and a handout but no animation")
+            << QByteArrayList{"encrypt", "--no-text", "--pdf", "h.pdf"} << 0 << 0
+            << QStringLiteral("Параметр --no-text — об анимации: он действует только вместе с "
+                              "--gif.");
+        QTest::newRow("a frame limit without an animation")
+            << QByteArrayList{"decrypt", "--max-frames", "10"} << 0 << 0
+            << QStringLiteral("Параметр --max-frames — об анимации");
+        QTest::newRow("a frame shorter than a GIF keeps")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--frame-ms", "19"} << 0 << 0
+            << QStringLiteral("Кадр держится целое число миллисекунд от 20 до 60000, а не «19».");
+        QTest::newRow("a frame longer than a minute")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--frame-ms=60001"} << 0 << 0
+            << QStringLiteral("а не «60001».");
+        QTest::newRow("a frame limit of 0")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--max-frames", "0"} << 0 << 0
+            << QStringLiteral("Число кадров должно быть целым числом не меньше 1, а не «0».");
         QTest::newRow("a language without letter statistics")
             << QByteArrayList{"findkey", "--text-lang", "de"} << 0 << 0
             << QStringLiteral("Язык текста задаётся как ru или en, а не «de».");
@@ -247,9 +266,19 @@ private slots:
         QCOMPARE(job->maxPages, std::optional<int>(80));
         QCOMPARE(job->png, QStringLiteral("pictures"));
         QCOMPARE(job->file, QStringLiteral("text.txt"));
+        const std::optional<Job> animated =
+            Job::check(requestOf({"decrypt", "--gif", "a.gif", "--frame-ms", "20", "--no-text",
+                                  "--max-frames", "3000"}),
+                       error);
+        QVERIFY2(animated, qPrintable(error));
+        QCOMPARE(animated->gif, QStringLiteral("a.gif"));
+        QCOMPARE(animated->frameMilliseconds, 20);
+        QVERIFY(animated->noText && animated->drawsPaper());
+        QCOMPARE(animated->maxFrames, std::optional<int>(3000));
         const std::optional<Job> plain =
-            Job::check(requestOf({"decrypt", "--pdf", "h.pdf"}), error);
+            Job::check(requestOf({"decrypt", "--pdf", "h.pdf", "--gif", "a.gif"}), error);
         QVERIFY(plain && !plain->seed && !plain->steps && !plain->allSteps && !plain->maxPages);
+        QVERIFY(plain->frameMilliseconds == 0 && !plain->noText && !plain->maxFrames);
         const std::optional<Job> bare = Job::check(requestOf({"decrypt"}), error);
         QVERIFY(bare && !bare->drawsPaper());
 

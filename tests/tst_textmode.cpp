@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -533,6 +534,9 @@ private slots:
         QTest::newRow("a handout that cannot be written, and the steps")
             << steps + QStringList{QStringLiteral("--pdf"), QStringLiteral("%/none/handout.pdf")}
             << QStringLiteral("Не удаётся записать «");
+        QTest::newRow("an animation that cannot be written, and the steps")
+            << steps + QStringList{QStringLiteral("--gif"), QStringLiteral("%/none/a.gif")}
+            << QStringLiteral("Не удаётся записать «");
         QTest::newRow("pictures that cannot be written, and the steps")
             << steps + QStringList{QStringLiteral("--png"), QStringLiteral("%/empty.txt/pictures")}
             << QString();
@@ -690,6 +694,93 @@ private slots:
         QCOMPARE(pagesOf(pdf), pages);
         QVERIFY2(summaryPages > 0 && summaryPages < pages,
                  qPrintable(QString::number(summaryPages)));
+    }
+
+    // An animation of more frames than asked for is refused before anything is written, with
+    // the frames it would take; given them, it holds each step's frame as long as asked.
+    void anAnimationsFramesAreCountedBeforeItIsWritten() {
+        const QString gif = path(QStringLiteral("counted.gif"));
+        const QStringList encrypt{QStringLiteral("encrypt"),
+                                  QStringLiteral("--key"),
+                                  QStringLiteral("ключ"),
+                                  QStringLiteral("--seed"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("--gif"),
+                                  gif,
+                                  QStringLiteral("--no-text"),
+                                  QStringLiteral("--frame-ms"),
+                                  QStringLiteral("40")};
+        const QByteArray text = "привет мир";
+        const Outcome refused =
+            run(encrypt + QStringList{QStringLiteral("--max-frames"), QStringLiteral("5")}, text);
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY(!QFile::exists(gif));
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("^Анимация заняла бы (\\d+) кадр(а|ов)?, больше "
+                                              "предела в 5: чтобы записать её, задайте "
+                                              "--max-frames \\1\\.\n$"))
+                .match(QString::fromUtf8(refused.err));
+        QVERIFY2(said.hasMatch(), refused.err.constData());
+        const int frames = said.captured(1).toInt();
+
+        const Outcome lifted = run(
+            encrypt + QStringList{QStringLiteral("--max-frames"), QString::number(frames)}, text);
+        QCOMPARE(lifted.status, 0);
+        QCOMPARE(lifted.out,
+                 script(Command::Encrypt, QString::fromUtf8(text), 4, 4, QStringLiteral("ключ"), 2)
+                     .result()
+                     .toUtf8());
+        QImageReader reader(gif, "gif");
+        QCOMPARE(reader.imageCount(), frames);
+        QVector<int> delays;
+        while (!reader.read().isNull())
+            delays.append(reader.nextImageDelay());
+        QCOMPARE(delays.size(), frames);
+        QCOMPARE(delays.mid(1, frames - 2), QVector<int>(frames - 2, 40));
+    }
+
+    // An animation stands only beside the other outputs of its run: when one of them fails, or
+    // it fails itself, none is new, and an older file of its name is as it was.
+    void anAnimationStandsOrFallsWithTheOthers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("gif");
+        QTest::newRow("pictures that cannot be written")
+            << QStringList{QStringLiteral("--png"), QStringLiteral("%/empty.txt/pictures")}
+            << QStringLiteral("%/older.gif");
+        QTest::newRow("a handout that cannot be written")
+            << QStringList{QStringLiteral("--pdf"), QStringLiteral("%/none/h.pdf")}
+            << QStringLiteral("%/older.gif");
+        QTest::newRow("an animation on a full device, a handout beside it")
+            << QStringList{QStringLiteral("--pdf"), QStringLiteral("%/beside-full.pdf")}
+            << QStringLiteral("/dev/full");
+    }
+    void anAnimationStandsOrFallsWithTheOthers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, gif);
+        if (gif.startsWith(QLatin1String("/dev/")) && !QFile::exists(gif))
+            QSKIP("no such device here");
+        gif.replace(QLatin1Char('%'), dir.path());
+        for (QString &argument : arguments)
+            argument.replace(QLatin1Char('%'), dir.path());
+        const bool older = !gif.startsWith(QLatin1String("/dev/"));
+        if (older)
+            writeFile(gif, "older");
+        const Outcome outcome =
+            run(QStringList{QStringLiteral("encrypt"), QStringLiteral("--gif"), gif} + arguments,
+                "шифр");
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, QStringLiteral("Не удаётся записать «"));
+        if (older) {
+            QFile kept(gif);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("older"));
+        }
+        QVERIFY(!QFile::exists(path(QStringLiteral("beside-full.pdf"))));
+        QCOMPARE(
+            QDir(dir.path()).entryList({QStringLiteral("older.gif.*")}, QDir::Files | QDir::Hidden),
+            QStringList());
     }
 
     // Pictures that would mix with an earlier run's are refused with status 2, before the
@@ -904,11 +995,12 @@ private slots:
     void aHandoutAndPicturesWithoutADisplay() {
         const QString pdf = path(QStringLiteral("handout.pdf"));
         const QString pictures = path(QStringLiteral("pictures"));
+        const QString gif = path(QStringLiteral("animation.gif"));
         const QString text = QStringLiteral("приветмир");
         const Outcome outcome =
             run({QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("ключ"),
                  QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pdf"), pdf,
-                 QStringLiteral("--png"), pictures},
+                 QStringLiteral("--png"), pictures, QStringLiteral("--gif"), gif},
                 text.toUtf8());
         QCOMPARE(outcome.err, QByteArray()); // nothing from Qt either
         QCOMPARE(outcome.status, 0);
@@ -922,6 +1014,10 @@ private slots:
         for (const Step &step : expected.steps(0))
             pausing += step.units > 0;
         QCOMPARE(QDir(pictures).entryList(QDir::Files).size(), pausing + 1);
+        // And an animation of them, after the empty table, played for ever.
+        QImageReader animation(gif, "gif");
+        QCOMPARE(animation.imageCount(), pausing + 2);
+        QCOMPARE(animation.loopCount(), -1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "cipher/RunCheck.h"
 #include "cipher/Table.h"
 #include "i18n/Language.h"
+#include "paper/Animation.h"
 
 #include <limits>
 
@@ -90,6 +91,41 @@ bool paper(const Request &request, Job &job, QString &error) {
     return true;
 }
 
+// The animation's options into `job`; false, with the reason in `error`, when they make no sense.
+bool animation(const Request &request, Job &job, QString &error) {
+    job.gif = request.value("gif");
+    if (request.has("gif") && job.gif.isEmpty()) {
+        error = Say::tr("Имя GIF-файла пусто: после --gif нужно имя файла.");
+        return false;
+    }
+    for (const char *option : {"frame-ms", "no-text", "max-frames"}) {
+        if (request.has(option) && job.gif.isEmpty()) {
+            error = Say::tr("Параметр --%1 — об анимации: он действует только вместе с --gif.")
+                        .arg(QLatin1String(option));
+            return false;
+        }
+    }
+    job.noText = request.has("no-text");
+    if (request.has("frame-ms") && !inRange(request.value("frame-ms"), Paper::kShortestFrame,
+                                            Paper::kLongestFrame, job.frameMilliseconds)) {
+        error = Say::tr("Кадр держится целое число миллисекунд от %1 до %2, а не «%3».")
+                    .arg(Paper::kShortestFrame)
+                    .arg(Paper::kLongestFrame)
+                    .arg(request.value("frame-ms"));
+        return false;
+    }
+    if (request.has("max-frames")) {
+        int frames = 0;
+        if (!inRange(request.value("max-frames"), 1, std::numeric_limits<int>::max(), frames)) {
+            error = Say::tr("Число кадров должно быть целым числом не меньше 1, а не «%1».")
+                        .arg(request.value("max-frames"));
+            return false;
+        }
+        job.maxFrames = frames;
+    }
+    return true;
+}
+
 // The cipher's options into `job`; false, with the reason in `error`, when they make no sense.
 bool cipher(const Request &request, Job &job, QString &error) {
     job.command = request.verb == Verb::Encrypt ? Command::Encrypt : Command::Decrypt;
@@ -137,7 +173,7 @@ bool cipher(const Request &request, Job &job, QString &error) {
         }
     }
     job.steps = request.has("steps");
-    return paper(request, job, error);
+    return paper(request, job, error) && animation(request, job, error);
 }
 
 // findkey's options into `job`; false, with the reason in `error`, when they make no sense.

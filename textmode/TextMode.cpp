@@ -17,6 +17,7 @@
 #include "cipher/Script.h"
 #include "i18n/Language.h"
 #include "look/Product.h"
+#include "paper/Animation.h"
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 
@@ -219,9 +220,10 @@ private:
         return fail(message, kBadInput);
     }
 
-    // Writes the handout and the pictures: 0, or the status of what kept them from being
-    // written, told on standard error. A handout past its pages and a folder with pictures in
-    // the way are refused before anything is written.
+    // Writes the handout, the pictures and the animation: 0, or the status of what kept them
+    // from being written, told on standard error. A handout past its pages, a folder with
+    // pictures in the way and an animation past its frames are refused before anything is
+    // written.
     int drawPaper(const QByteArray &bytes) {
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         const QString text = decode(bytes);
@@ -246,11 +248,33 @@ private:
             if (const QString inTheWay = Paper::picturesInTheWay(m_job.png); !inTheWay.isEmpty())
                 return fail(inTheWay, kBadInput);
         }
+        if (!m_job.gif.isEmpty()) {
+            const int limit = m_job.maxFrames.value_or(Paper::kFrameLimit);
+            if (const int frames = Paper::animationFrames(script); frames > limit)
+                return fail(Say::tr("Анимация заняла бы %1, больше предела в %2: чтобы записать "
+                                    "её, задайте --max-frames %3.")
+                                .arg(Say::counted(frames, QT_TRANSLATE_NOOP("TextMode", "кадр"),
+                                                  QT_TRANSLATE_NOOP("TextMode", "кадра"),
+                                                  QT_TRANSLATE_NOOP("TextMode", "кадров")))
+                                .arg(limit)
+                                .arg(frames),
+                            kBadInput);
+        }
+        // The animation is drawn first and made whole last: it stands only beside the others.
         QString error;
-        if (!m_job.pdf.isEmpty())
+        std::optional<Paper::AnimationFile> animation;
+        if (!m_job.gif.isEmpty()) {
+            animation.emplace(m_job.gif);
+            error = animation->draw(script, {m_job.frameMilliseconds, !m_job.noText});
+        }
+        if (error.isEmpty() && !m_job.pdf.isEmpty())
             error = Paper::writeHandout(script, detail, m_job.pdf);
         if (error.isEmpty() && !m_job.png.isEmpty())
             error = Paper::writeStepPictures(script, m_job.png);
+        if (animation && error.isEmpty())
+            error = animation->commit();
+        else if (animation)
+            animation->cancel();
         return error.isEmpty() ? ExitStatus::kDone : fail(error, kNotWritten);
     }
 
