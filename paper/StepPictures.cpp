@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cerrno>
+
 namespace {
 
 constexpr int kScale = 2;
@@ -31,7 +33,9 @@ qint64 stepCount(const Script &script) {
 namespace Paper {
 
 QStringList stepPictures(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("step-*.png")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("step-*")}, QDir::AllEntries | QDir::System |
+                                                                  QDir::Hidden |
+                                                                  QDir::NoDotAndDotDot);
 }
 
 QString picturesInTheWay(const QString &folder) {
@@ -43,12 +47,14 @@ QString picturesInTheWay(const QString &folder) {
 }
 
 QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
-                          const Job &job) {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
-        return cannotWrite(folder, StepPicturesWords::tr("папку не создать"));
+                          const Job &job, QStringList *written) {
+    if (folder.isEmpty())
+        return cannotWrite(folder, Files::reason(ENOENT));
+    if (const int error = Files::makePath(folder))
+        return cannotWrite(folder, Files::reason(error));
     if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
         return inTheWay;
+    const QDir dir(folder);
     const qint64 steps = stepCount(*script);
     const int digits = std::max(3, int(QString::number(steps).size()));
     const auto numbered = [&](qint64 number) {
@@ -63,15 +69,18 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
     picture.rows = script->gridRows();
     QImage image((GridPainter::size(picture, style) * kScale).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
-    QStringList written;
-    const auto giveUp = [&](const QString &error) {
-        for (const QString &name : written)
-            QFile::remove(dir.filePath(name));
-        return error;
+    QStringList made;
+    const auto giveUp = [&](const QString &path, int error) {
+        Files::removeAll(made);
+        if (path.isEmpty())
+            return QString();
+        return cannotWrite(path, Files::reason(error != 0 ? error : EIO)) + QLatin1Char(' ') +
+               StepPicturesWords::tr("Картинки шагов не сохранены: ни одной из них в папке не "
+                                     "осталось.");
     };
     for (;;) {
         if (job.cancelled())
-            return giveUp(QString());
+            return giveUp(QString(), 0);
         const qint64 first = cursor.number() + 1;
         const QVector<Step> view = cursor.nextView();
         if (view.isEmpty())
@@ -83,15 +92,19 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
         GridPainter::paint(painter, QPointF(0, 0), picture, style);
         painter.end();
         const qint64 last = cursor.number();
-        const QString name =
+        const QString path = dir.filePath(
             last > first ? QStringLiteral("step-%1-%2.png").arg(numbered(first), numbered(last))
-                         : QStringLiteral("step-%1.png").arg(numbered(first));
-        OutputFile file(dir.filePath(name));
-        if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit())
-            return giveUp(cannotWrite(dir.filePath(name), file.error()));
-        written.append(name);
+                         : QStringLiteral("step-%1.png").arg(numbered(first)));
+        Files::SystemFile file;
+        if (!file.create(path))
+            return giveUp(path, file.error());
+        made.append(path);
+        if (!image.save(&file, "PNG") || !file.finish(false))
+            return giveUp(path, file.error());
         job.report(int(last), int(steps));
     }
+    if (written)
+        *written = made;
     return QString();
 }
 
