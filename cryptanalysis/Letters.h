@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringView>
 
 // The languages a cryptogram is read in.
 enum class TextLanguage { Russian, English };
@@ -16,5 +16,8 @@ int foreignClass(TextLanguage language);
 int otherClass(TextLanguage language);
 
 quint8 classOf(TextLanguage language, char16_t unit);
+
+// Whether `text` holds any of the language's letters.
+bool anyIn(TextLanguage language, QStringView text);
 
 } // namespace Letters
