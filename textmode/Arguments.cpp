@@ -21,13 +21,57 @@ QStringList fromBytes(int argc, char **argv) {
                 ++at;
                 continue;
             }
+            // Each code point as it is: a conversion of UTF-32 would take U+FEFF for a byte order
+            // mark and drop it.
             const char32_t codePoint = Utf8::codePoint(sequence);
-            argument += QString::fromUcs4(&codePoint, 1);
+            if (QChar::requiresSurrogates(codePoint)) {
+                argument += QChar(QChar::highSurrogate(codePoint));
+                argument += QChar(QChar::lowSurrogate(codePoint));
+            } else {
+                argument += QChar(char16_t(codePoint));
+            }
             at += sequence.length;
         }
         arguments.append(argument);
     }
     return arguments;
+}
+
+QByteArray bytesOf(const QString &argument) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const QChar unit = argument.at(i);
+        if (unit.isHighSurrogate() && i + 1 < argument.size() &&
+            argument.at(i + 1).isLowSurrogate()) {
+            bytes += argument.mid(i, 2).toUtf8();
+            ++i;
+        } else if (unit.isSurrogate()) {
+            bytes += char(unit.unicode() & 0xff);
+        } else {
+            bytes += QString(unit).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+QString printable(const QString &text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            shown += text.mid(i, 2);
+            ++i;
+        } else if (unit.isSurrogate()) {
+#ifdef Q_OS_WIN
+            shown += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+#else
+            shown += QStringLiteral("\\x%1").arg(unit.unicode() & 0xff, 2, 16, QLatin1Char('0'));
+#endif
+        } else {
+            shown += unit;
+        }
+    }
+    return shown;
 }
 
 QStringList of(int argc, char **argv) {

@@ -6,9 +6,18 @@
 // The program's arguments, exactly as they were given.
 namespace Arguments {
 
-// argv's bytes read as UTF-8, each byte that starts no well-formed sequence kept as the code unit
-// U+DC00 + byte: a lone surrogate half, which no UTF-8 gives.
+// argv's bytes read as UTF-8, every code point kept, U+FEFF included, and each byte that starts no
+// well-formed sequence kept as the code unit U+DC00 + byte: a lone surrogate half, which no UTF-8
+// gives.
 QStringList fromBytes(int argc, char **argv);
+
+// The bytes an argument so read was given as: the name of a file as the system knows it, which
+// need not be UTF-8.
+QByteArray bytesOf(const QString &argument);
+
+// A text that quotes arguments, as a message shows it: each byte kept as a code unit written
+// \xe9, or on Windows each lone half of a surrogate pair written \udc80.
+QString printable(const QString &text);
 
 // The arguments that Qt has left: on Windows the wide ones as they are, elsewhere fromBytes().
 QStringList of(int argc, char **argv);
