@@ -30,6 +30,24 @@ struct FilesWords {
 // A piece of writes held before they go to the system.
 constexpr qsizetype kPiece = qsizetype(1) << 16;
 
+// Whether the system takes `name` for a path at all. Windows takes none with a control character
+// or one of <>:"|?* past its drive: a colon there would name a stream of another file.
+bool isName(const QString &name) {
+#ifdef Q_OS_WIN
+    QStringView rest(name);
+    if (rest.startsWith(u"\\\\?\\"))
+        rest = rest.mid(4);
+    if (rest.size() >= 2 && rest[1] == u':')
+        rest = rest.mid(2);
+    return std::none_of(rest.begin(), rest.end(), [](QChar unit) {
+        return unit.unicode() < 0x20 || QStringView(u"<>:\"|?*").contains(unit);
+    });
+#else
+    Q_UNUSED(name);
+    return true;
+#endif
+}
+
 #ifdef Q_OS_WIN
 const wchar_t *native(const QString &name, QString &keep) {
     keep = QDir::toNativeSeparators(name);
@@ -124,6 +142,8 @@ QString protectedFile(const QString &name) {
 }
 
 int makePath(const QString &path) {
+    if (!isName(path))
+        return EINVAL;
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
     const QFileInfo info(clean);
     if (info.isDir())
@@ -147,6 +167,8 @@ int makePath(const QString &path) {
 }
 
 int replace(const QString &from, const QString &to) {
+    if (!isName(to))
+        return EINVAL;
 #ifdef Q_OS_WIN
     QString keepFrom;
     QString keepTo;
@@ -195,6 +217,10 @@ bool SystemFile::openAs(const QString &name, int flags) {
     close();
     m_error = 0;
     m_held.clear();
+    if (!isName(name)) {
+        m_error = EINVAL;
+        return false;
+    }
 #ifdef Q_OS_WIN
     QString keep;
     m_descriptor = _wopen(native(name, keep), flags | _O_WRONLY | _O_BINARY | _O_NOINHERIT,

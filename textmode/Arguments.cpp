@@ -2,9 +2,14 @@
 
 #include "Utf8.h"
 
-#include <QCoreApplication>
-
+#include <algorithm>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 namespace Arguments {
 
@@ -76,12 +81,27 @@ QString printable(const QString &text) {
 
 QStringList of(int argc, char **argv) {
 #ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return QCoreApplication::arguments();
-#else
-    return fromBytes(argc, argv);
+    // Each argument as its own code units: a conversion from UTF-16 would take a U+FEFF at an
+    // argument's start for a byte order mark and drop it, as Qt's own list does.
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 0; wide && i < count; ++i)
+        arguments.append(QString(reinterpret_cast<const QChar *>(wide[i])));
+    LocalFree(wide);
+    if (arguments.size() == argc)
+        return arguments;
 #endif
+    return fromBytes(argc, argv);
+}
+
+QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv) {
+    QStringList kept;
+    for (int i = 0; i < argc; ++i) {
+        const auto at = std::find(given.cbegin(), given.cend(), argv[i]);
+        kept.append(all.value(at - given.cbegin()));
+    }
+    return kept;
 }
 
 QString valueOf(const QStringList &arguments, const char *name) {

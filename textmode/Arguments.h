@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The program's arguments, exactly as they were given.
 namespace Arguments {
 
@@ -19,8 +21,12 @@ QByteArray bytesOf(const QString &argument);
 // \xe9, or on Windows each lone half of a surrogate pair written \udc80.
 QString printable(const QString &text);
 
-// The arguments that Qt has left: on Windows the wide ones as they are, elsewhere fromBytes().
+// The program's arguments, every code unit as it was given: on Windows the wide command line as
+// the system splits it, elsewhere fromBytes(). Read before Qt takes its own options out of argv.
 QStringList of(int argc, char **argv);
+
+// Those of `all`, read from `given` (argv as the program started), that Qt has left in `argv`.
+QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv);
 
 // The value given to the option --`name`, as "--name value" or "--name=value", before "--" ends
 // the options: the last one given; empty when it is not given.

@@ -264,10 +264,12 @@ bool noDisplay(int argc, char **argv) {
 int run(int argc, char **argv) {
     Console::useUtf8();
     const Streams::Closed closed = Streams::prepare();
+    const std::vector<char *> given(argv, argv + argc);
+    const QStringList all = Arguments::of(argc, argv);
     const Application application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(Product::name());
     QCoreApplication::setApplicationVersion(Product::version());
-    const QStringList arguments = Arguments::of(argc, argv);
+    const QStringList arguments = Arguments::left(all, given, argc, argv);
     speakAsAsked(arguments);
     // Qt's words in the help and its messages, in the program's own wording.
     ParserWords words;
