@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringView>
 
 // The languages a cryptogram is read in.
 enum class TextLanguage { Russian, English };
@@ -20,5 +20,8 @@ int foreignClass(TextLanguage language);
 int lineBreakClass(TextLanguage language);
 
 quint8 classOf(TextLanguage language, char16_t unit);
+
+// Whether `text` holds any of the language's letters.
+bool anyIn(TextLanguage language, QStringView text);
 
 } // namespace Letters

@@ -312,20 +312,19 @@ int handoutPages(std::shared_ptr<const Script> script, Detail detail) {
     return pages;
 }
 
-QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, OutputFile &output,
                      const Job &job) {
-    if (file.isEmpty())
-        return cannotWrite(file, HandoutWords::tr("имя файла пусто"));
+    if (output.name().isEmpty())
+        return cannotWrite(output.name(), HandoutWords::tr("имя файла пусто"));
     const int pages = handoutPages(script, detail);
-    OutputFile output(file);
     if (!output.open())
-        return cannotWrite(file, output.error());
+        return cannotWrite(output.name(), output.error());
     QPdfWriter writer(&output.device());
     prepare(writer, *script);
     QPainter painter;
     if (!painter.begin(&writer)) {
         output.cancel();
-        return cannotWrite(file, output.error());
+        return cannotWrite(output.name(), output.error());
     }
     Layout layout(std::move(script), detail, writer);
     int page = 1;
@@ -347,9 +346,16 @@ QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const 
     }
     painter.end();
     job.report(pages, pages);
-    if (!output.commit())
-        return cannotWrite(file, output.error());
     return QString();
+}
+
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
+                     const Job &job) {
+    OutputFile output(file);
+    if (const QString error = writeHandout(std::move(script), detail, output, job);
+        !error.isEmpty() || job.cancelled())
+        return error;
+    return output.commit() ? QString() : cannotWrite(file, output.error());
 }
 
 } // namespace Paper

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cerrno>
+
 namespace {
 
 constexpr int kScale = 2;
@@ -23,7 +25,9 @@ struct StepPicturesWords {
 namespace Paper {
 
 QStringList stepPictures(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("step-*.png")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("step-*")}, QDir::AllEntries | QDir::System |
+                                                                  QDir::Hidden |
+                                                                  QDir::NoDotAndDotDot);
 }
 
 QString picturesInTheWay(const QString &folder) {
@@ -35,12 +39,14 @@ QString picturesInTheWay(const QString &folder) {
 }
 
 QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
-                          const Job &job) {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
-        return cannotWrite(folder, StepPicturesWords::tr("папку не создать"));
+                          const Job &job, QStringList *written) {
+    if (folder.isEmpty())
+        return cannotWrite(folder, Files::reason(ENOENT));
+    if (const int error = Files::makePath(folder))
+        return cannotWrite(folder, Files::reason(error));
     if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
         return inTheWay;
+    const QDir dir(folder);
     const qint64 steps = ViewWalk::stepCount(*script);
     const int digits = std::max(3, int(QString::number(steps).size()));
     const auto numbered = [&](qint64 number) {
@@ -51,15 +57,18 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
     QImage image((GridPainter::size(walk.picture(), style) * kScale).toSize(),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
-    QStringList written;
-    const auto giveUp = [&](const QString &error) {
-        for (const QString &name : written)
-            QFile::remove(dir.filePath(name));
-        return error;
+    QStringList made;
+    const auto giveUp = [&](const QString &path, int error) {
+        Files::removeAll(made);
+        if (path.isEmpty())
+            return QString();
+        return cannotWrite(path, Files::reason(error != 0 ? error : EIO)) + QLatin1Char(' ') +
+               StepPicturesWords::tr("Картинки шагов не сохранены: ни одной из них в папке не "
+                                     "осталось.");
     };
     for (;;) {
         if (job.cancelled())
-            return giveUp(QString());
+            return giveUp(QString(), 0);
         if (!walk.next())
             break;
         QPainter painter(&image);
@@ -67,15 +76,19 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
         painter.end();
         const qint64 first = walk.first();
         const qint64 last = walk.last();
-        const QString name =
+        const QString path = dir.filePath(
             last > first ? QStringLiteral("step-%1-%2.png").arg(numbered(first), numbered(last))
-                         : QStringLiteral("step-%1.png").arg(numbered(first));
-        OutputFile file(dir.filePath(name));
-        if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit())
-            return giveUp(cannotWrite(dir.filePath(name), file.error()));
-        written.append(name);
+                         : QStringLiteral("step-%1.png").arg(numbered(first)));
+        Files::SystemFile file;
+        if (!file.create(path))
+            return giveUp(path, file.error());
+        made.append(path);
+        if (!image.save(&file, "PNG") || !file.finish(false))
+            return giveUp(path, file.error());
         job.report(int(last), int(steps));
     }
+    if (written)
+        *written = made;
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Words.h"
 
+#include "cipher/Printable.h"
 #include "cipher/RunCheck.h"
 #include "cipher/Table.h"
 #include "i18n/Language.h"
@@ -32,7 +33,7 @@ std::optional<int> side(const Request &request, const char *option, const QStrin
                     .arg(request.value(option));
     else
         error = Say::tr("Ключ «%1» длиннее %2 знаков: таблица не бывает шире и выше.")
-                    .arg(key)
+                    .arg(Printable::visible(key))
                     .arg(Table::kMaxSide);
     return std::nullopt;
 }
@@ -70,6 +71,20 @@ bool paper(const Request &request, Job &job, QString &error) {
     if (request.has("png") && job.png.isEmpty()) {
         error = Say::tr("Имя папки пусто: после --png нужна папка для картинок.");
         return false;
+    }
+    // The text's file is opened by its bytes; the handout, the pictures and the animation are
+    // written under names that are text.
+    for (const auto &[option, name] : {std::pair("pdf", job.pdf), std::pair("png", job.png),
+                                       std::pair("gif", request.value("gif"))}) {
+        if (const Arguments::Flaw flaw = Arguments::flawIn(name); flaw.byte >= 0) {
+            error = Say::tr("Имя после --%1 не в UTF-8: байт 0x%2 на смещении %3 (от нуля) не "
+                            "начинает правильную последовательность, а PDF, картинки и "
+                            "анимация записываются только под именами в UTF-8.")
+                        .arg(QLatin1String(option))
+                        .arg(flaw.byte, 2, 16, QLatin1Char('0'))
+                        .arg(flaw.offset);
+            return false;
+        }
     }
     for (const char *option : {"all-steps", "max-pages"}) {
         if (request.has(option) && job.pdf.isEmpty()) {
@@ -146,7 +161,7 @@ bool cipher(const Request &request, Job &job, QString &error) {
     const RunProblem problem = RunCheck::table(job.width, job.height, job.key);
     if (problem.kind == RunProblem::KeyLongerThanSide) {
         error = Say::tr("Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.")
-                    .arg(job.key, Say::characters(job.key.size()))
+                    .arg(Printable::visible(job.key), Say::characters(job.key.size()))
                     .arg(job.width)
                     .arg(job.height);
         return false;
@@ -155,11 +170,11 @@ bool cipher(const Request &request, Job &job, QString &error) {
         error = problem.first == problem.second
                     ? Say::tr("В ключе «%1» символ «%2» стоит дважды: символы ключа не "
                               "повторяются.")
-                          .arg(job.key, problem.first)
+                          .arg(Printable::visible(job.key), Printable::visible(problem.first))
                     : Say::tr("В ключе «%1» у символов «%2» и «%3» общая половина "
                               "суррогатной пары: ключ сравнивается по кодовым единицам "
                               "UTF-16, и они в нём не повторяются.")
-                          .arg(job.key, problem.first, problem.second);
+                          .arg(Printable::visible(job.key), problem.first, problem.second);
         return false;
     }
 
