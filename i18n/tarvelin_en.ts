@@ -2,27 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>шаги %1–%2 из %3</source>
+        <translation>steps %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>шаг %1 из %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, блок %2 из %3, %4</source>
+        <translation>%1, block %2 of %3, %4</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Результат: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>имя файла пусто</source>
+        <translation>the file name is empty</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>нет такой папки</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>на его пути стоит файл, а не папка</source>
+        <translation>a file stands on its path where a folder should be</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>диск только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>квота диска исчерпана</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>файл стал бы слишком большим</source>
+        <translation>the file would grow too large</translation>
+    </message>
+    <message>
+        <source>система не принимает такое имя</source>
+        <translation>the system takes no such name</translation>
+    </message>
+    <message>
+        <source>имя слишком длинное</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это имя уже занято</source>
+        <translation>the name is taken already</translation>
+    </message>
+    <message>
+        <source>файл занят другой программой</source>
+        <translation>another program is using the file</translation>
+    </message>
+    <message>
+        <source>канал закрыт с читающей стороны</source>
+        <translation>the pipe is closed at its reading end</translation>
+    </message>
+    <message>
+        <source>устройства нет</source>
+        <translation>there is no such device</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
-    <message>
-        <source>Шифрование</source>
-        <translation>Encryption</translation>
-    </message>
-    <message>
-        <source>Расшифрование</source>
-        <translation>Decryption</translation>
-    </message>
-    <message>
-        <source>ключ %1</source>
-        <translation>key %1</translation>
-    </message>
-    <message>
-        <source>без ключа</source>
-        <translation>no key</translation>
-    </message>
-    <message>
-        <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
-        <translation>%1, %2, table %3 × %4 (width × height)</translation>
-    </message>
     <message>
         <source>Текст: %1</source>
         <translation>Text: %1</translation>
@@ -535,6 +613,26 @@ Take them out and find the key without them?</translation>
         <source>Не удаётся записать «%1»: %2.</source>
         <translation>Cannot write “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Расшифрование</source>
+        <translation>Decryption</translation>
+    </message>
+    <message>
+        <source>ключ %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>без ключа</source>
+        <translation>no key</translation>
+    </message>
+    <message>
+        <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
+        <translation>%1, %2, table %3 × %4 (width × height)</translation>
+    </message>
 </context>
 <context>
     <name>PaperMenu</name>
@@ -593,6 +691,22 @@ Take them out and find the key without them?</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию (GIF)…</source>
+        <translation>Save an animation (GIF)…</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию (GIF)</source>
+        <translation>Save an animation (GIF)</translation>
+    </message>
+    <message>
+        <source>Анимации GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>В анимации будет кадров: %1 — больше %2. Записать её всю?</source>
+        <translation>The animation would take %1 frames, more than %2. Write it all?</translation>
     </message>
 </context>
 <context>
@@ -745,8 +859,8 @@ The key&apos;s characters must not repeat</translation>
         <translation>The folder “%1” already holds pictures of steps: choose another folder or remove them.</translation>
     </message>
     <message>
-        <source>папку не создать</source>
-        <translation>the folder cannot be made</translation>
+        <source>Картинки шагов не сохранены: ни одной из них в папке не осталось.</source>
+        <translation>The step pictures are not saved: none of them is left in the folder.</translation>
     </message>
 </context>
 <context>
@@ -997,18 +1111,6 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>Cannot read standard input: it is closed.</translation>
     </message>
     <message>
-        <source>Не удаётся прочитать файл «%1»: такого файла нет.</source>
-        <translation>Cannot read the file “%1”: there is no such file.</translation>
-    </message>
-    <message>
-        <source>Не удаётся прочитать файл «%1»: это папка.</source>
-        <translation>Cannot read the file “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Не удаётся прочитать файл «%1»: нет доступа.</source>
-        <translation>Cannot read the file “%1”: access denied.</translation>
-    </message>
-    <message>
         <source>Не удаётся прочитать файл «%1»: %2.</source>
         <translation>Cannot read the file “%1”: %2.</translation>
     </message>
@@ -1017,32 +1119,8 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>Cannot create a temporary file for the text in the folder “%1”: %2.</translation>
     </message>
     <message>
-        <source>канал закрыт с читающей стороны</source>
-        <translation>the pipe is closed at its reading end</translation>
-    </message>
-    <message>
-        <source>на диске нет места</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>квота диска исчерпана</source>
-        <translation>the disk quota is used up</translation>
-    </message>
-    <message>
-        <source>файл стал бы слишком большим</source>
-        <translation>the file would grow too large</translation>
-    </message>
-    <message>
         <source>он закрыт</source>
         <translation>it is closed</translation>
-    </message>
-    <message>
-        <source>ошибка ввода-вывода</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
-        <source>системная ошибка %1</source>
-        <translation>system error %1</translation>
     </message>
     <message>
         <source>Не удаётся записать результат на стандартный вывод: %1.</source>
@@ -1103,6 +1181,246 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>знаков</source>
         <translation>characters</translation>
+    </message>
+    <message>
+        <source>В криптограмме нет букв языка, на котором читаются кандидаты, а ключ узнаётся только по ним: ни один кандидат не выделяется.</source>
+        <translation>The cryptogram has no letters of the language its candidates are read in, and only they tell the key: no candidate stands out.</translation>
+    </message>
+    <message>
+        <source>Кандидатов с разными расшифровками меньше %1 запрошенных: их %2, и перечислены все.</source>
+        <translation>There are fewer candidates with distinct decryptions than the %1 asked for: there are %2, and all are listed.</translation>
+    </message>
+    <message>
+        <source> Раздаточный материал и картинки шагов поэтому не сохранены.</source>
+        <translation> So neither the handout nor the step pictures are saved.</translation>
+    </message>
+    <message>
+        <source> Раздаточный материал поэтому не сохранён.</source>
+        <translation> So the handout is not saved.</translation>
+    </message>
+    <message>
+        <source> Картинки шагов поэтому не сохранены.</source>
+        <translation> So the step pictures are not saved.</translation>
+    </message>
+    <message>
+        <source>Использование: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Аргументы:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>[параметры]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Показать справку по параметрам.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Показать справку вместе с параметрами Qt для окна.</source>
+        <translation>Displays help including Qt&apos;s options for the window.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>После «%1» нет значения.</source>
+        <translation>Missing value after “%1”.</translation>
+    </message>
+    <message>
+        <source>После «%1» не ждали значения.</source>
+        <translation>Unexpected value after “%1”.</translation>
+    </message>
+    <message>
+        <source>платформа</source>
+        <translation>platform</translation>
+    </message>
+    <message>
+        <source>Платформа Qt, на которой открывается окно: xcb, wayland, offscreen…</source>
+        <translation>The Qt platform the window opens on: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>Папка, где Qt ищет модули платформ.</source>
+        <translation>The folder where Qt looks for platform plugins.</translation>
+    </message>
+    <message>
+        <source>тема</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Тема платформы Qt.</source>
+        <translation>The Qt platform&apos;s theme.</translation>
+    </message>
+    <message>
+        <source>модуль</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Ещё один модуль ввода Qt.</source>
+        <translation>One more Qt input plugin.</translation>
+    </message>
+    <message>
+        <source>геометрия</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>Размер и место окна, например 900x700+0+0.</source>
+        <translation>The window&apos;s size and place, such as 900x700+0+0.</translation>
+    </message>
+    <message>
+        <source>Значок окна.</source>
+        <translation>The window&apos;s icon.</translation>
+    </message>
+    <message>
+        <source>заголовок</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>Заголовок окна.</source>
+        <translation>The window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>сеанс</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Сеанс, который восстанавливает менеджер сеансов.</source>
+        <translation>The session that the session manager restores.</translation>
+    </message>
+    <message>
+        <source>экран</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>Экран X11, например :0.</source>
+        <translation>The X11 display, such as :0.</translation>
+    </message>
+    <message>
+        <source>То же, что -qwindowgeometry, на X11.</source>
+        <translation>The same as -qwindowgeometry, on X11.</translation>
+    </message>
+    <message>
+        <source>стиль</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Стиль виджетов Qt; окно программы всё равно рисуется в своём тёмном.</source>
+        <translation>The Qt widget style; the program&apos;s window is drawn in its own dark one all the same.</translation>
+    </message>
+    <message>
+        <source>Таблица стилей Qt для окна.</source>
+        <translation>A Qt style sheet for the window.</translation>
+    </message>
+    <message>
+        <source>порт</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Отладчик QML; в окне программы QML нет.</source>
+        <translation>The QML debugger; the program&apos;s window has no QML.</translation>
+    </message>
+    <message>
+        <source>Окно в раскладке справа налево.</source>
+        <translation>The window laid out right to left.</translation>
+    </message>
+    <message>
+        <source>В конце сказать, сколько виджетов было и осталось.</source>
+        <translation>At the end, tells how many widgets there were and are left.</translation>
+    </message>
+    <message>
+        <source>Никогда не захватывать мышь и клавиатуру (X11).</source>
+        <translation>Never grabs the mouse and the keyboard (X11).</translation>
+    </message>
+    <message>
+        <source>Захватывать их и под отладчиком (X11).</source>
+        <translation>Grabs them under a debugger too (X11).</translation>
+    </message>
+    <message>
+        <source>Говорить с X11 синхронно, для отладки.</source>
+        <translation>Speaks to X11 synchronously, for debugging.</translation>
+    </message>
+    <message>
+        <source>Параметры Qt для окна, без команды:</source>
+        <translation>Qt&apos;s options for the window, without a command:</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Неизвестные параметры: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Имя после --%1 не в UTF-8: байт 0x%2 на смещении %3 (от нуля) не начинает правильную последовательность, а PDF, картинки и анимация записываются только под именами в UTF-8.</source>
+        <translation>The name after --%1 is not UTF-8: byte 0x%2 at offset %3 (from zero) starts no valid sequence, and the PDF, the pictures and the animation are written only under UTF-8 names.</translation>
+    </message>
+    <message>
+        <source>Имя GIF-файла пусто: после --gif нужно имя файла.</source>
+        <translation>The GIF file&apos;s name is empty: --gif needs a file name.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 — об анимации: он действует только вместе с --gif.</source>
+        <translation>The option --%1 is about the animation: it works only together with --gif.</translation>
+    </message>
+    <message>
+        <source>Кадр держится целое число миллисекунд от %1 до %2, а не «%3».</source>
+        <translation>A frame is held a whole number of milliseconds from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число кадров должно быть целым числом не меньше 1, а не «%1».</source>
+        <translation>The number of frames must be a whole number of at least 1, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат.</source>
+        <translation>Write the run as an animated GIF: a frame for each picture of the steps, the steps&apos; sentences under the table; the first frame is the empty table with the text and the key, the last, held 3 s, the result.</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при начальной скорости окна.</source>
+        <translation>How many milliseconds a step&apos;s frame is held, 20 to 60000; by default the step&apos;s pause at the window&apos;s starting speed.</translation>
+    </message>
+    <message>
+        <source>В GIF — без предложений шагов под таблицей.</source>
+        <translation>No steps&apos; sentences under the table in the GIF.</translation>
+    </message>
+    <message>
+        <source>Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. Анимация длиннее не пишется.</source>
+        <translation>The most frames of the GIF, at least 1; 2000 by default. A longer animation is not written.</translation>
+    </message>
+    <message>
+        <source>Анимация заняла бы %1, больше предела в %2: чтобы записать её, задайте --max-frames %3.</source>
+        <translation>The animation would take %1, more than the limit of %2: to write it, give --max-frames %3.</translation>
+    </message>
+    <message>
+        <source>кадр</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>кадра</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source>кадров</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source> Остальное поэтому тоже не сохранено.</source>
+        <translation> So nothing else is saved either.</translation>
+    </message>
+    <message>
+        <source> Анимация поэтому не сохранена.</source>
+        <translation> So the animation is not saved.</translation>
     </message>
 </context>
 <context>

@@ -41,19 +41,6 @@ struct HandoutWords {
     Q_DECLARE_TR_FUNCTIONS(Handout)
 };
 
-QString titleOf(const Script &script) {
-    const QString command = script.command() == Command::Encrypt
-                                ? HandoutWords::tr("Шифрование")
-                                : HandoutWords::tr("Расшифрование");
-    const QString key = script.keyed()
-                            ? HandoutWords::tr("ключ %1").arg(Printable::quoted(script.key()))
-                            : HandoutWords::tr("без ключа");
-    return HandoutWords::tr("%1, %2, таблица %3 × %4 (ширина × высота)")
-        .arg(command, key)
-        .arg(script.width())
-        .arg(script.height());
-}
-
 QPageLayout a4() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
@@ -97,7 +84,7 @@ public:
             if (text.size() > kLongestTitleText)
                 text = text.left(kLongestTitleText) + QStringLiteral("…");
             entry =
-                this->text({{titleOf(m_script), m_heading},
+                this->text({{Paper::title(m_script), m_heading},
                             {HandoutWords::tr("Текст: %1").arg(Printable::quoted(text)), m_body}},
                            0, m_width);
             entry.height += mm(kGap);
@@ -298,7 +285,7 @@ private:
 void prepare(QPdfWriter &writer, const Script &script) {
     writer.setResolution(kDotsPerInch);
     writer.setPageLayout(a4());
-    writer.setTitle(titleOf(script));
+    writer.setTitle(Paper::title(script));
     writer.setCreator(QCoreApplication::applicationName());
 }
 
@@ -325,20 +312,19 @@ int handoutPages(std::shared_ptr<const Script> script, Detail detail) {
     return pages;
 }
 
-QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, OutputFile &output,
                      const Job &job) {
-    if (file.isEmpty())
-        return cannotWrite(file, HandoutWords::tr("имя файла пусто"));
+    if (output.name().isEmpty())
+        return cannotWrite(output.name(), HandoutWords::tr("имя файла пусто"));
     const int pages = handoutPages(script, detail);
-    OutputFile output(file);
     if (!output.open())
-        return cannotWrite(file, output.error());
+        return cannotWrite(output.name(), output.error());
     QPdfWriter writer(&output.device());
     prepare(writer, *script);
     QPainter painter;
     if (!painter.begin(&writer)) {
         output.cancel();
-        return cannotWrite(file, output.error());
+        return cannotWrite(output.name(), output.error());
     }
     Layout layout(std::move(script), detail, writer);
     int page = 1;
@@ -360,9 +346,16 @@ QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const 
     }
     painter.end();
     job.report(pages, pages);
-    if (!output.commit())
-        return cannotWrite(file, output.error());
     return QString();
+}
+
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
+                     const Job &job) {
+    OutputFile output(file);
+    if (const QString error = writeHandout(std::move(script), detail, output, job);
+        !error.isEmpty() || job.cancelled())
+        return error;
+    return output.commit() ? QString() : cannotWrite(file, output.error());
 }
 
 } // namespace Paper

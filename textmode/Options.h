@@ -84,6 +84,24 @@ inline constexpr OptionEntry kOptions[] = {
          "(строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не "
          "годится."),
      kCipherVerbs, true},
+    {"gif", QT_TRANSLATE_NOOP("TextMode", "файл"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения "
+         "шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат."),
+     kCipherVerbs, true},
+    {"frame-ms", QT_TRANSLATE_NOOP("TextMode", "мс"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при "
+         "начальной скорости окна."),
+     kCipherVerbs},
+    {"no-text", nullptr,
+     QT_TRANSLATE_NOOP("TextMode", "В GIF — без предложений шагов под таблицей."), kCipherVerbs},
+    {"max-frames", "N",
+     QT_TRANSLATE_NOOP("TextMode", "Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. "
+                                   "Анимация длиннее не пишется."),
+     kCipherVerbs},
     {"lang", "ru|en",
      QT_TRANSLATE_NOOP("TextMode", "Язык сообщений и справки, ru или en; без него — язык системы, "
                                    "как у окна."),
