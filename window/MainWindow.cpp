@@ -54,12 +54,13 @@ void fitWidth(QLabel *label, int width) {
 }
 
 // The practice button's face: a question mark, which turns light on the accent's disc while
-// practice is on.
+// practice is on; large enough for the largest zoom.
 QIcon practiceIcon(const QPalette &palette) {
     QIcon icon;
-    for (const bool on : {false, true}) {
-        QPixmap pixmap(QSize(32, 32));
-        pixmap.setDevicePixelRatio(2);
+    const std::pair<bool, int> faces[] = {{false, 32}, {true, 32}, {false, 96}, {true, 96}};
+    for (const auto &[on, pixels] : faces) {
+        QPixmap pixmap(QSize(pixels, pixels));
+        pixmap.setDevicePixelRatio(pixels / 16.0);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
