@@ -10,6 +10,7 @@
 #include "paper/StepPictures.h"
 #include "player/TimerClock.h"
 #include "window/PaperMenu.h"
+#include "window/Zoom.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -149,14 +150,39 @@ double outputGrowth() {
 }
 
 // How long an event waits to be handled, posted at random moments of a keyed 10 × 10 run at the
-// slowest speed: the 90th percentile and the worst, in milliseconds.
-std::pair<double, double> eventLatency() {
+// slowest speed, the window at `percent`: the 90th percentile and the worst, in milliseconds.
+std::pair<double, double> eventLatency(int percent = 100) {
     const auto window = windowFor(10, 1, QStringLiteral("1234567890"), QString(100, QChar(0x0436)));
+    window->form->zoom().setPercent(percent);
     window->button("Button1")->click();
     int handled = 0;
     const std::vector<double> waits = eventWaits(*window->form, [&] { return ++handled > 120; });
     window->button("Button2")->click(); // stops the run
     return {waits[waits.size() * 9 / 10], waits.back()};
+}
+
+// How long a zoom step takes, from the step to the window painted anew, at rest and during a
+// keyed 10 × 10 run: the 90th percentile in milliseconds of going through every step up and down.
+double zoomStepTime(bool running) {
+    const auto window = windowFor(10, 1, QStringLiteral("1234567890"), QString(100, QChar(0x0436)));
+    if (running)
+        window->button("Button1")->click();
+    std::vector<double> times;
+    for (int round = 0; round < 3; ++round) {
+        QVector<int> steps = Zoom::steps();
+        steps += QVector<int>(steps.rbegin(), steps.rend());
+        for (const int percent : steps) {
+            QElapsedTimer timer;
+            timer.start();
+            window->form->zoom().setPercent(percent);
+            window->form->repaint();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    if (running)
+        window->button("Button2")->click();
+    std::sort(times.begin(), times.end());
+    return times[times.size() * 9 / 10];
 }
 
 // A keyed 10 × 10 encryption of `length` letters.
@@ -324,6 +350,12 @@ int main(int argc, char *argv[]) {
     const auto [p90, worst] = eventLatency();
     report({"event wait, 90th percentile (ms)", p90, 16, "keyed 10 x 10 run at the slowest speed"});
     report({"event wait, worst (ms)", worst, 50, "the same 120 events"});
+    const auto [zoomedP90, zoomedWorst] = eventLatency(300);
+    report({"event wait at 300 %, 90th (ms)", zoomedP90, 16, "the same run, the window at 300 %"});
+    report({"event wait at 300 %, worst (ms)", zoomedWorst, 50, "the same 120 events"});
+    report({"zoom step at rest, 90th (ms)", zoomStepTime(false), 50,
+            "a step and the window painted anew"});
+    report({"zoom step in a run, 90th (ms)", zoomStepTime(true), 50, "the same, in a keyed run"});
     const auto [savingP90, savingWorst, savingEvents] =
         eventLatencyWhileSaving([](PaperMenu &menu, const QString &folder) {
             menu.saveHandout(lettersOn10x10(1000), Paper::Detail::Summary,
