@@ -11,6 +11,9 @@ namespace Paper {
 // The most pages a handout takes unless more are asked for: more than a teacher would print.
 constexpr int kPageLimit = 50;
 
+// The run as a handout's title names it: the command, the key and the table's size.
+QString runTitle(const Script &script);
+
 // How many A4 pages a handout of the run takes.
 int handoutPages(std::shared_ptr<const Script> script, Detail detail);
 
