@@ -5,6 +5,8 @@
 #include "look/Faces.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -92,6 +94,8 @@ void WorkingGrid::setView(const View &view) {
 // current.
 void WorkingGrid::focusInEvent(QFocusEvent *event) {
     QTableView::focusInEvent(event);
+    if (m_answering)
+        return;
     const QModelIndex current = currentIndex();
     if (current.isValid() && !selectionModel()->isSelected(current))
         select(current, QItemSelection(current, current));
@@ -116,4 +120,99 @@ void WorkingGrid::select(const QModelIndex &cell, const QItemSelection &selectio
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     setAutoScroll(true);
+}
+
+void WorkingGrid::setAnswering(bool answering) {
+    m_answering = answering;
+    viewport()->update();
+}
+
+void WorkingGrid::moveCursorTo(const QPoint &cell) {
+    const QModelIndex index = m_model.index(cell.y(), cell.x());
+    if (!index.isValid())
+        return;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    scrollTo(index);
+    viewport()->update();
+}
+
+void WorkingGrid::setAnswerMark(const QPoint &cell, AnswerMark mark) {
+    m_marks.insert(cell, mark);
+    viewport()->update();
+}
+
+void WorkingGrid::clearAnswerMarks() {
+    if (m_marks.isEmpty())
+        return;
+    m_marks.clear();
+    viewport()->update();
+}
+
+AnswerMark WorkingGrid::answerMark(const QModelIndex &cell) const {
+    const AnswerMark mark = m_marks.value(QPoint(cell.column(), cell.row()), AnswerMark::None);
+    if (mark == AnswerMark::None && m_answering && cell == currentIndex())
+        return AnswerMark::Cursor;
+    return mark;
+}
+
+void WorkingGrid::keyPressEvent(QKeyEvent *event) {
+    if (!m_answering) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    QPoint cell = current.isValid() ? QPoint(current.column(), current.row()) : QPoint(0, 0);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        cell.rx() = std::max(0, cell.x() - 1);
+        break;
+    case Qt::Key_Right:
+        cell.rx() = std::min(m_model.columnCount() - 1, cell.x() + 1);
+        break;
+    case Qt::Key_Up:
+        cell.ry() = std::max(0, cell.y() - 1);
+        break;
+    case Qt::Key_Down:
+        cell.ry() = std::min(m_model.rowCount() - 1, cell.y() + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current.isValid())
+            emit chosen(cell);
+        return;
+    default:
+        event->ignore();
+        return;
+    }
+    moveCursorTo(cell);
+}
+
+// While answering, a press chooses a cell and nothing else: the selection stays as the run left
+// it.
+void WorkingGrid::mousePressEvent(QMouseEvent *event) {
+    if (!m_answering) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !cell.isValid())
+        return;
+    moveCursorTo(QPoint(cell.column(), cell.row()));
+    emit chosen(QPoint(cell.column(), cell.row()));
+}
+
+void WorkingGrid::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_answering)
+        QTableView::mouseMoveEvent(event);
+}
+
+void WorkingGrid::mouseReleaseEvent(QMouseEvent *event) {
+    if (!m_answering)
+        QTableView::mouseReleaseEvent(event);
+}
+
+void WorkingGrid::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (!m_answering)
+        QTableView::mouseDoubleClickEvent(event);
 }

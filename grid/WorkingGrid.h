@@ -2,6 +2,9 @@
 
 #include "GridModel.h"
 
+#include "look/GridPainter.h"
+
+#include <QHash>
 #include <QItemSelection>
 #include <QPoint>
 #include <QTableView>
@@ -40,8 +43,29 @@ public:
     View view() const;
     void setView(const View &view);
 
+    // While a learner answers a question the grid shows a cursor on its current cell, which the
+    // arrow keys move without touching the selection; a click on a cell, or Enter or Space on the
+    // cursor's, chooses that cell. Esc goes on to the window.
+    void setAnswering(bool answering);
+    bool isAnswering() const { return m_answering; }
+    // Puts the cursor on a cell, and brings it into view.
+    void moveCursorTo(const QPoint &cell);
+    // Marks left on cells by answers, until they are cleared.
+    void setAnswerMark(const QPoint &cell, AnswerMark mark);
+    void clearAnswerMarks();
+    // How the cell is drawn for an answer: its mark, or the cursor's.
+    AnswerMark answerMark(const QModelIndex &cell) const;
+
+signals:
+    void chosen(const QPoint &cell);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void rememberCurrentCell();
@@ -51,4 +75,6 @@ private:
 
     GridModel m_model;
     QPoint m_currentCell{-1, -1};
+    bool m_answering = false;
+    QHash<QPoint, AnswerMark> m_marks;
 };

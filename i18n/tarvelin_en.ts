@@ -233,6 +233,10 @@ Take them out and find the key without them?</translation>
         <source>Таблица %1 × %1: её сторона — длина ключа</source>
         <translation>The table is %1 × %1: its side is the key&apos;s length</translation>
     </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -604,6 +608,29 @@ Take them out and find the key without them?</translation>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Проверь себя: отвечать на вопрос перед каждым шагом (Ctrl+T)</source>
+        <translation>Test yourself: answer a question before each step (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>, верно %1 из %2</source>
+        <translation>, %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>, вопрос</source>
+        <translation>, question</translation>
+    </message>
+    <message>
+        <source>Проверка: верно %1 из %2 (%3 %)</source>
+        <translation>Check: %1 of %2 right (%3 %)</translation>
+    </message>
+</context>
+<context>
     <name>Printable</name>
     <message>
         <source>«%1»</source>
@@ -623,6 +650,33 @@ Take them out and find the key without them?</translation>
     <message>
         <source>Шифратор «Тарвелин»</source>
         <translation>Tarvelin Cipher</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Куда будет записана первая буква блока?</source>
+        <translation>Where will the block&apos;s first letter be written?</translation>
+    </message>
+    <message>
+        <source>Куда будет записана следующая буква криптограммы?</source>
+        <translation>Where will the cryptogram&apos;s next letter be written?</translation>
+    </message>
+    <message>
+        <source>Какая буква будет прочитана следующей?</source>
+        <translation>Which letter will be read next?</translation>
+    </message>
+    <message>
+        <source>Какая буква блока будет прочитана первой?</source>
+        <translation>Which letter of the block will be read first?</translation>
+    </message>
+    <message>
+        <source>Какой столбец встанет на место %1?</source>
+        <translation>Which column goes to place %1?</translation>
+    </message>
+    <message>
+        <source>Какая строка встанет на место %1?</source>
+        <translation>Which row goes to place %1?</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,12 @@ GridStyle GridStyle::window() {
     style.keyCell = style.cell;
     style.keyInk = style.ink;
     style.numberInk = palette.color(QPalette::PlaceholderText);
+    // White letters stay above 5:1 on both fills.
+    style.rightCell = QColor(0x1f, 0x6f, 0x43);
+    style.rightMark = QColor(0x8d, 0xe8, 0xb4);
+    style.wrongCell = QColor(0x8c, 0x55, 0x00);
+    style.wrongMark = QColor(0xff, 0xc7, 0x66);
+    style.cursorMark = palette.color(QPalette::Text);
     style.font = Faces::font(QStringLiteral("Arial"), 19);
     style.cellSize = QSizeF(45, 30);
     return style;
@@ -34,6 +40,11 @@ GridStyle GridStyle::print(const QSizeF &cellSize, int dotsPerInch) {
     style.keyCell = QColor(0xe8, 0xee, 0xf6);
     style.keyInk = QColor(0x1f, 0x3f, 0x8f);
     style.numberInk = QColor(0x70, 0x70, 0x70);
+    style.rightCell = QColor(0xd4, 0xee, 0xdd);
+    style.rightMark = QColor(0x1f, 0x6f, 0x43);
+    style.wrongCell = QColor(0xfb, 0xe3, 0xc0);
+    style.wrongMark = QColor(0x8c, 0x55, 0x00);
+    style.cursorMark = Qt::black;
     style.font = Faces::font(QStringLiteral("Arial"), 10);
     // Letters about half a cell high.
     style.font.setPointSizeF(cellSize.height() * 0.5 * 72 / dotsPerInch);
@@ -100,6 +111,41 @@ void paint(QPainter &painter, const QPointF &at, const GridPicture &picture,
     for (int row = 0; row <= picture.rows; ++row)
         painter.drawLine(QPointF(whole.left(), at.y() + row * cell.height()),
                          QPointF(whole.right(), at.y() + row * cell.height()));
+    painter.restore();
+}
+
+void paintAnswerMark(QPainter &painter, const QRectF &box, AnswerMark mark,
+                     const GridStyle &style) {
+    if (mark == AnswerMark::None)
+        return;
+    const qreal width = style.lineWidth * 2;
+    const QColor colour = mark == AnswerMark::Right   ? style.rightMark
+                          : mark == AnswerMark::Wrong ? style.wrongMark
+                                                      : style.cursorMark;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(colour, mark == AnswerMark::Cursor ? width * 1.5 : width);
+    pen.setStyle(mark == AnswerMark::Wrong ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = pen.widthF() / 2 + style.lineWidth;
+    painter.drawRect(box.adjusted(inset, inset, -inset, -inset));
+    // The sign in the top right corner, a quarter of the cell's height.
+    const qreal side = box.height() / 4;
+    const QRectF corner(box.right() - side - 2 * width, box.top() + 2 * width, side, side);
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    if (mark == AnswerMark::Right) {
+        const QPointF tick[] = {{corner.left(), corner.center().y()},
+                                {corner.left() + side * 0.4, corner.bottom()},
+                                {corner.right(), corner.top()}};
+        painter.drawPolyline(tick, 3);
+    } else if (mark == AnswerMark::Wrong) {
+        painter.drawLine(corner.topLeft(), corner.bottomRight());
+        painter.drawLine(corner.bottomLeft(), corner.topRight());
+    }
     painter.restore();
 }
 

@@ -20,7 +20,14 @@ struct GridStyle {
     QColor keyCell; // the key column's and row's fill
     QColor keyInk;
     QColor numberInk; // the small numbers of a read-out's order
-    QFont font;       // the characters'
+    // A learner's answers: the fills of right and wrong cells, the frames and signs drawn on
+    // them, and the frame of the cell that the keyboard's cursor is on.
+    QColor rightCell;
+    QColor rightMark;
+    QColor wrongCell;
+    QColor wrongMark;
+    QColor cursorMark;
+    QFont font; // the characters'
     QSizeF cellSize;
     qreal lineWidth = 1;
 
@@ -43,6 +50,9 @@ struct GridPicture {
     QVector<int> numbers;
 };
 
+// How a cell stands to a learner's answer; a right or wrong cell has its style's fill under it.
+enum class AnswerMark { None, Right, Wrong, Cursor };
+
 namespace GridPainter {
 
 QSizeF size(const GridPicture &picture, const GridStyle &style);
@@ -52,5 +62,10 @@ QSizeF size(const GridPicture &picture, const GridStyle &style);
 // the numbers. Text stays text, lines stay lines: on paper nothing is an image.
 void paint(QPainter &painter, const QPointF &at, const GridPicture &picture,
            const GridStyle &style);
+
+// Draws an answer's mark over a cell's box, so that it tells without its colour: a right cell
+// framed with a tick in its corner, a wrong one framed in dashes with a cross, the cursor's cell
+// framed twice as thick.
+void paintAnswerMark(QPainter &painter, const QRectF &box, AnswerMark mark, const GridStyle &style);
 
 } // namespace GridPainter

@@ -34,6 +34,7 @@ void Player::start(std::shared_ptr<const Script> script, Output output) {
     m_output = std::move(output);
     m_pastEnd = false;
     m_floor = 0;
+    m_furthest = 0;
     m_views.clear();
     m_state = State::Running;
     const Script &run = m_cursor->script();
@@ -45,7 +46,10 @@ void Player::start(std::shared_ptr<const Script> script, Output output) {
     advance();
 }
 
+// A pause while a question waits lets the question go.
 void Player::pause() {
+    if (m_state == State::Asking)
+        closeQuestion(State::Running, false);
     if (m_state != State::Running)
         return;
     m_clock->cancel();
@@ -67,6 +71,8 @@ void Player::resume() {
 void Player::stop() {
     if (!isRunning())
         return;
+    if (m_state == State::Asking)
+        closeQuestion(State::Running, false);
     m_clock->cancel();
     StepCursor::clearTable(m_cursor->script(), m_grid.cells());
     end(true);
@@ -78,19 +84,48 @@ const Step *Player::currentStep() const {
     return m_cursor->current();
 }
 
+void Player::setPractice(bool practice) {
+    m_practice = practice;
+    if (!practice && m_state == State::Asking)
+        playAsked();
+}
+
+void Player::playAsked() {
+    if (m_state != State::Asking)
+        return;
+    closeQuestion(State::Running, true);
+    showNext();
+    emit positionChanged();
+    waitAfter(*m_cursor->current());
+}
+
+// The run leaves the question for `state`.
+void Player::closeQuestion(State state, bool played) {
+    m_state = state;
+    emit questionClosed(played);
+}
+
+const Step *Player::askedStep() const {
+    return m_state == State::Asking ? m_cursor->upcoming() : nullptr;
+}
+
 bool Player::canStepBack() const {
-    if (m_state != State::Paused && m_state != State::Reviewing)
+    if (m_state != State::Paused && m_state != State::Reviewing && m_state != State::Asking)
         return false;
     return m_pastEnd || m_cursor->number() > std::max<qint64>(m_floor, 1);
 }
 
 bool Player::canStepForward() const {
-    return m_state == State::Paused || (m_state == State::Reviewing && !m_pastEnd);
+    return m_state == State::Paused || m_state == State::Asking ||
+           (m_state == State::Reviewing && !m_pastEnd);
 }
 
+// Stepping back from a question pauses the run; stepping forward plays the step asked about.
 void Player::stepBack() {
     if (!canStepBack())
         return;
+    if (m_state == State::Asking)
+        pause();
     if (m_pastEnd) {
         // The last step left the grid as the run's end shows it.
         m_pastEnd = false;
@@ -105,6 +140,10 @@ void Player::stepBack() {
 void Player::stepForward() {
     if (!canStepForward())
         return;
+    if (m_state == State::Asking) {
+        playAsked();
+        return;
+    }
     if (!m_cursor->atEnd()) {
         showNext();
     } else if (m_state == State::Paused) {
@@ -137,9 +176,11 @@ void Player::endReview() {
 }
 
 // Shows every step that is followed at once, and then one that pauses; after the last step the
-// run ends.
+// run ends. In practice it stops before a step to ask about it.
 void Player::advance() {
     while (!m_cursor->atEnd()) {
+        if (ask())
+            return;
         showNext();
         if (m_state != State::Running)
             return;
@@ -151,6 +192,21 @@ void Player::advance() {
     end(false);
 }
 
+// Asks about the next step, when practice is on, it has not been shown and it can be worked out.
+bool Player::ask() {
+    const Step *next = m_cursor->upcoming();
+    if (!m_practice || !next || m_cursor->number() < m_furthest)
+        return false;
+    const std::optional<Question> question = Question::before(m_cursor->script(), *next);
+    if (!question)
+        return false;
+    m_clock->cancel();
+    m_state = State::Asking;
+    emit asked(*question, m_cursor->number() + 1);
+    emit positionChanged();
+    return true;
+}
+
 // Shows the next step: its cells, its selection and its output; the grid's view is as it was
 // when the step first came.
 void Player::showNext() {
@@ -160,6 +216,7 @@ void Player::showNext() {
                            step.selection.bottom);
     if (!step.output.isEmpty())
         m_output.append(step.output);
+    m_furthest = std::max(m_furthest, m_cursor->number());
     const auto seen = m_views.constFind(m_cursor->number());
     if (seen != m_views.constEnd())
         m_grid.setView(*seen);

@@ -2,6 +2,7 @@
 
 #include "StepCursor.h"
 
+#include "cipher/Question.h"
 #include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
 
@@ -23,6 +24,9 @@ class StepClock;
 // exactly what it showed when it came: the cells, the selection, the view and the output. A run
 // that has ended stays so reviewable until the review is ended; forward past its last step the
 // window is as the run left it.
+//
+// In practice a run stops before each step that a learner can work out (see Question) and waits,
+// as on a pause, until the question is answered; a step shown once is never asked about again.
 class Player : public QObject {
     Q_OBJECT
 
@@ -52,6 +56,13 @@ public:
     void resume();
     void stop();
 
+    // Whether runs ask before the steps a learner can work out; a change applies from the next
+    // step, and turning practice off lets a question that waits go and the run go on.
+    void setPractice(bool practice);
+    bool practice() const { return m_practice; }
+    // Plays the step that a question waits for, and the run goes on.
+    void playAsked();
+
     bool canStepBack() const;
     bool canStepForward() const;
     void stepBack();
@@ -64,13 +75,18 @@ public:
     // Ends the look back at a finished run: the grid and the output are as the run left them.
     void endReview();
 
-    bool isRunning() const { return m_state == State::Running || m_state == State::Paused; }
+    bool isRunning() const {
+        return m_state == State::Running || m_state == State::Paused || m_state == State::Asking;
+    }
+    bool isAsking() const { return m_state == State::Asking; }
     bool isPaused() const { return m_state == State::Paused; }
     bool isReviewing() const { return m_state == State::Reviewing; }
     // The run in progress or in review; null at rest.
     std::shared_ptr<const Script> script() const;
     // The step in sight; null at rest and past the last step of a review.
     const Step *currentStep() const;
+    // The step that a question waits for; null when none waits.
+    const Step *askedStep() const;
 
 signals:
     // A step comes into sight, going forward or back.
@@ -82,11 +98,18 @@ signals:
     void runChanged();
     // Where the run stands has changed: what stepping can do now may differ.
     void positionChanged();
+    // The run waits for an answer to `question` before its step numbered `step`.
+    void asked(const Question &question, qint64 step);
+    // The question that waited is gone: its step plays (`played`), or the run was paused,
+    // stepped back or stopped.
+    void questionClosed(bool played);
 
 private:
-    enum class State { Idle, Running, Paused, Reviewing };
+    enum class State { Idle, Running, Paused, Asking, Reviewing };
 
     void advance();
+    bool ask();
+    void closeQuestion(State state, bool played);
     void showNext();
     void takeBack();
     void waitAfter(const Step &step);
@@ -101,6 +124,8 @@ private:
     std::unique_ptr<StepCursor> m_cursor;
     Output m_output;
     bool m_pastEnd = false;
+    bool m_practice = false;
+    qint64 m_furthest = 0;                    // the furthest step shown
     qint64 m_floor = 0;                       // the earliest step that can be stepped back to
     WorkingGrid::View m_endView;              // how a finished run left the grid's view
     QHash<qint64, WorkingGrid::View> m_views; // how each step shown left the grid's view

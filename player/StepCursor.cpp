@@ -13,6 +13,10 @@ bool StepCursor::atEnd() const {
     return m_index + 1 >= m_steps.size() && m_block + 1 >= m_script->blockCount();
 }
 
+const Step *StepCursor::upcoming() const {
+    return m_index + 1 < m_steps.size() ? &m_steps[m_index + 1] : nullptr;
+}
+
 // Makes the step after the one in sight the next one, working the next block out when this one
 // is done; false after the last step.
 bool StepCursor::loadNext() {

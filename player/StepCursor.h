@@ -29,6 +29,9 @@ public:
     qsizetype written() const { return m_written; }
     // Whether there is no step after the one in sight.
     bool atEnd() const;
+    // The step after the one in sight when it is of the same block; null when the next step opens
+    // a block (or there is none), as such a step only empties the table.
+    const Step *upcoming() const;
 
     // Shows the next step on the cells; null, and nothing done, past the last one.
     const Step *forward();

@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("step forward") << "Alt+→";
         QTest::newRow("the table's menu") << "Shift+F10";
         QTest::newRow("find the key") << "Ctrl+K";
+        QTest::newRow("test yourself") << "Ctrl+T";
     }
     void shortcutsAreTold() {
         QFETCH(QString, keys);

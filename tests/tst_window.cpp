@@ -7,6 +7,7 @@
 
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
+#include "cipher/Question.h"
 #include "cipher/Script.h"
 #include "cipher/Step.h"
 #include "fields/CodeUnitEdit.h"
@@ -16,6 +17,7 @@
 #include "player/Player.h"
 #include "window/MainWindow.h"
 #include "window/MakersPage.h"
+#include "window/Practice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -209,6 +211,7 @@ private slots:
         const QStringList order = {"matrix_x",
                                    "matrix_y",
                                    "Setka",
+                                   "Practice_button",
                                    "Button1",
                                    "Button2",
                                    "Button3",
@@ -1043,7 +1046,16 @@ private slots:
         const QFontMetrics metrics(line->font());
         const QRect room = line->contentsRect();
         QStringList sentences{Narration::hint(), Narration::reviewHint(),
-                              Narration::onlySpacesHint()};
+                              Narration::onlySpacesHint(), Practice::verdict(999, 1000)};
+        for (int kind = Question::FirstLetterWritten; kind <= Question::LineMoved; ++kind) {
+            for (const Line line : {Line::Columns, Line::Rows}) {
+                Question question;
+                question.kind = Question::Kind(kind);
+                question.line = line;
+                question.place = 10;
+                sentences << question.text();
+            }
+        }
         const QStringList characters{QStringLiteral("Ж"),      QStringLiteral("Ю"),
                                      QStringLiteral("W"),      QStringLiteral("\u200c"),
                                      QStringLiteral("\u200b"), QString(QChar(0xfdd0)),
@@ -1130,7 +1142,9 @@ private slots:
             << "Shifr_str" << QRect(151, 552, 446, 47);
         QTest::newRow("button follows the bottom") << "Button3" << QRect(347, 641, 150, 25);
         QTest::newRow("narration widens, follows the bottom")
-            << "Narration" << QRect(32, 520, 507, 24);
+            << "Narration" << QRect(32, 520, 483, 24);
+        QTest::newRow("practice button follows the bottom right")
+            << "Practice_button" << QRect(517, 520, 24, 22);
         QTest::newRow("step button follows the bottom right")
             << "Step_forward" << QRect(571, 520, 26, 22);
         QTest::newRow("slider stays") << "matrix_x" << QRect(24, 88, 150, 25);

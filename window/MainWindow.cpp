@@ -15,11 +15,14 @@
 #include "look/Product.h"
 #include "player/Player.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -46,6 +49,37 @@ void fitWidth(QLabel *label, int width) {
         label->setFont(font);
     }
     label->adjustSize();
+}
+
+// The practice button's face: a question mark, which turns light on the accent's disc while
+// practice is on.
+QIcon practiceIcon(const QPalette &palette) {
+    QIcon icon;
+    for (const bool on : {false, true}) {
+        QPixmap pixmap(QSize(32, 32));
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF disc(1, 1, 14, 14);
+        if (on) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(palette.color(QPalette::Highlight));
+            painter.drawEllipse(disc);
+        } else {
+            painter.setPen(QPen(palette.color(QPalette::ButtonText), 1));
+            painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        QFont font = Faces::font(QStringLiteral("Tahoma"), 11);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(on ? palette.color(QPalette::HighlightedText)
+                          : palette.color(QPalette::ButtonText));
+        painter.drawText(disc, Qt::AlignCenter, QStringLiteral("?"));
+        painter.end();
+        icon.addPixmap(pixmap, QIcon::Normal, on ? QIcon::On : QIcon::Off);
+    }
+    return icon;
 }
 
 template <typename Control, typename... Args>
@@ -131,7 +165,11 @@ void MainWindow::buildControls() {
     m_anchors.place(m_grid, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
     // Two lines hold every sentence whole.
     m_narration = make<NarrationLine>(this, "Narration");
-    m_anchors.place(m_narration, {32, 470, 407, 24}, A::Left | A::Right | A::Bottom);
+    m_anchors.place(m_narration, {32, 470, 383, 24}, A::Left | A::Right | A::Bottom);
+    m_practice = make<QToolButton>(this, "Practice_button");
+    m_practice->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_practice->setAccessibleName(tr("Проверь себя"));
+    m_anchors.place(m_practice, {417, 470, 24, 22}, A::Right | A::Bottom);
     m_stepBack = make<StepButton>(this, "Step_back", Qt::LeftArrow, tr("Шаг назад"), tr("Alt+←"));
     m_anchors.place(m_stepBack, {443, 470, 26, 22}, A::Right | A::Bottom);
     m_stepForward =
@@ -197,9 +235,10 @@ void MainWindow::placeCaptions() {
 }
 
 void MainWindow::wireControls() {
-    QWidget *const tabOrder[] = {
-        m_width, m_height,     m_grid,   m_stepBack,      m_stepForward,   m_encrypt, m_decrypt,
-        m_exit,  m_cryptogram, m_source, m_encryptionKey, m_decryptionKey, m_speed,   m_credit};
+    QWidget *const tabOrder[] = {m_width,         m_height,      m_grid,    m_practice,
+                                 m_stepBack,      m_stepForward, m_encrypt, m_decrypt,
+                                 m_exit,          m_cryptogram,  m_source,  m_encryptionKey,
+                                 m_decryptionKey, m_speed,       m_credit};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -210,8 +249,9 @@ void MainWindow::wireControls() {
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_credit, &Banner::clicked, this, &MainWindow::openMakersPage);
     m_run = std::make_unique<RunController>(RunController::Controls{
-        this, m_encrypt, m_decrypt, m_stepBack, m_stepForward, m_narration, m_grid, m_source,
-        m_cryptogram, m_encryptionKey, m_decryptionKey, m_width, m_height});
+        this, m_encrypt, m_decrypt, m_stepBack, m_stepForward, m_practice, m_narration, m_grid,
+        m_source, m_cryptogram, m_encryptionKey, m_decryptionKey, m_width, m_height});
+    m_practice->defaultAction()->setIcon(practiceIcon(palette()));
     // A key locks the sizes on every change of its text, and again on every key release; the
     // narration line says so when that changes the table, after the run's controller has seen
     // the key's change.

@@ -13,6 +13,7 @@ class NarrationLine;
 class Player;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class RunController;
 class StepButton;
 class TrackBar;
@@ -63,6 +64,7 @@ private:
     QLabel *m_speedCaption;
     WorkingGrid *m_grid;
     NarrationLine *m_narration;
+    QToolButton *m_practice;
     StepButton *m_stepBack;
     StepButton *m_stepForward;
     QLabel *m_sourceCaption;

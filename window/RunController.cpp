@@ -3,6 +3,7 @@
 #include "KeySearch.h"
 #include "NarrationLine.h"
 #include "PaperMenu.h"
+#include "Practice.h"
 #include "StepButton.h"
 #include "TrackBar.h"
 
@@ -17,12 +18,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 
 RunController::RunController(const Controls &controls)
     : QObject(controls.window), m_controls(controls), m_player(new Player(*controls.grid, this)),
+      m_practice(new Practice(*m_player, *controls.grid, this)),
       m_padding(std::make_unique<Padding>(quint32(QDateTime::currentMSecsSinceEpoch()))),
       m_restTitle(controls.window->windowTitle()), m_encryptCaption(controls.encrypt->text()),
       m_decryptCaption(controls.decrypt->text()) {
@@ -83,6 +87,16 @@ RunController::RunController(const Controls &controls)
     connect(m_keySearch, &KeySearch::decryptWanted, controls.decrypt, &QPushButton::click);
     connect(m_player, &Player::runChanged, this,
             [this] { m_keySearch->setRunning(m_player->isRunning() ? m_commandName : QString()); });
+    controls.window->addAction(m_practice->action());
+    paper->menu().addAction(m_practice->action());
+    controls.practice->setDefaultAction(m_practice->action());
+    connect(m_practice, &Practice::told, this, &RunController::tell);
+    connect(m_practice, &Practice::changed, this, &RunController::showTitle);
+    // A question let go without its step leaves the step in sight to be told again.
+    connect(m_player, &Player::questionClosed, this, [this](bool played) {
+        if (!played)
+            tellPosition();
+    });
     showPosition();
 }
 
@@ -249,11 +263,14 @@ void RunController::showPosition() {
     showTitle();
 }
 
-// What the narration line tells when it has no message: the step in sight, or what to do next.
+// What the narration line tells when it has no message: the step in sight, or what to do next;
+// past the end of a practised run, its score.
 void RunController::tellPosition() {
     const Step *step = m_player->currentStep();
     if (step)
         tell(Narration::describe(*m_player->script(), *step));
+    else if (m_player->isReviewing() && !m_practice->verdict().isEmpty())
+        tell(m_practice->verdict());
     else
         tell(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
 }
@@ -282,18 +299,21 @@ void RunController::showPaused() {
     showTitle();
 }
 
-// The command, the block in sight and the number of blocks, and whether the run is paused; at
-// rest, and past the last step of a finished run, the title as it always is.
+// The command, the block in sight and the number of blocks, the score of practice, and whether
+// the run is paused or asks; at rest, and past the last step of a finished run that asked
+// nothing, the title as it always is.
 void RunController::showTitle() {
     const Step *step = m_player->currentStep();
+    const QString practice = m_player->script() ? m_practice->titlePart() : QString();
     QString title = m_restTitle;
     if (m_searched >= 0) {
         title += tr(" — подбор ключа, %1 %").arg(m_searched);
-    } else if (m_player->isRunning() || step) {
+    } else if (m_player->isRunning() || step || !practice.isEmpty()) {
         title += QStringLiteral(" — ") + m_commandName;
         if (step)
             title +=
                 tr(", блок %1 из %2").arg(step->block + 1).arg(m_player->script()->blockCount());
+        title += practice;
         if (m_player->isPaused())
             title += tr(", пауза");
     }

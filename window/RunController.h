@@ -17,7 +17,9 @@ class KeySearch;
 class NarrationLine;
 class Padding;
 class Player;
+class Practice;
 class QPushButton;
+class QToolButton;
 struct RunProblem;
 class StepButton;
 class TrackBar;
@@ -34,7 +36,9 @@ class WorkingGrid;
 // buttons and Alt+← and Alt+→ step through a paused or finished run; the narration line tells
 // each step; the window's title tells the command, the block in sight and whether the run is
 // paused. An edit of what a finished run was made from, or of its output, ends the look back.
-// A key's search (see KeySearch) is driven the same way: «Стоп» or Esc end it.
+// A key's search (see KeySearch) is driven the same way: «Стоп» or Esc end it. With practice on
+// (see Practice) a run asks before the steps a learner can work out, and the title keeps the
+// score.
 class RunController : public QObject {
     Q_OBJECT
 
@@ -46,6 +50,7 @@ public:
         QPushButton *decrypt;
         StepButton *back;
         StepButton *forward;
+        QToolButton *practice;
         NarrationLine *narration;
         WorkingGrid *grid;
         CodeUnitEdit *source;
@@ -104,6 +109,7 @@ private:
     Controls m_controls;
     Player *m_player;
     KeySearch *m_keySearch;
+    Practice *m_practice;
     int m_searched = -1; // how far a key's search has come, in per cent; -1 when none goes on
     std::unique_ptr<Padding> m_padding;
     std::optional<ControlsLock> m_lock;

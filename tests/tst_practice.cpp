@@ -1,0 +1,235 @@
+// Practice in the window: a run asks before the steps a learner can work out, answered with the
+// mouse or the keyboard, and ends as it would without practice, with the learner's score.
+#include "PauseRecorder.h"
+#include "WindowFixture.h"
+
+#include "cipher/Narration.h"
+#include "window/Practice.h"
+
+#include <QAction>
+#include <QToolButton>
+
+namespace {
+
+enum class Answer { RightByMouse, RightByKeyboard, WrongThenRight, WrongThenStepForward };
+
+} // namespace
+
+class PracticeTest : public QObject, WindowFixture {
+    Q_OBJECT
+
+    QAction *practice() const { return form->findChild<QAction *>(QStringLiteral("Practice")); }
+
+    void setUp(bool encrypt, bool keyed) {
+        const char *input = encrypt ? "Normal_str" : "Shifr_str";
+        if (keyed) {
+            key(encrypt ? "encode_key" : "decode_key")->setText(QStringLiteral("ГБВА"));
+            field(input)->setText(QStringLiteral("шифрперестановки"));
+        } else {
+            slider("matrix_x")->setValue(4);
+            slider("matrix_y")->setValue(3);
+            field(input)->setText(QStringLiteral("столбцы и строки таблицы"));
+        }
+    }
+
+    // Runs the command to its end and gives its output and every step's sentence.
+    QStringList run(bool encrypt) {
+        QStringList told;
+        const auto record = connect(&player(), &Player::stepShown, this, [&](const Step &step) {
+            told << Narration::describe(*player().script(), step);
+        });
+        form->seedPadding(5);
+        button(encrypt ? "Button1" : "Button2")->click();
+        finishRun(player());
+        disconnect(record);
+        return told << field(encrypt ? "Shifr_str" : "Normal_str")->text();
+    }
+
+    QPoint at(const QModelIndex &cell) const { return grid()->visualRect(cell).center(); }
+    void click(const QPoint &cell) {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          at(grid()->model()->index(cell.y(), cell.x())));
+    }
+    // Walks the cursor to `cell` with the arrow keys, and answers with Enter.
+    void type(const QPoint &cell) {
+        QVERIFY(grid()->hasFocus());
+        for (QModelIndex current = grid()->currentIndex();
+             current.column() != cell.x() || current.row() != cell.y();
+             current = grid()->currentIndex()) {
+            const int key = current.column() < cell.x()   ? Qt::Key_Right
+                            : current.column() > cell.x() ? Qt::Key_Left
+                            : current.row() < cell.y()    ? Qt::Key_Down
+                                                          : Qt::Key_Up;
+            QTest::keyClick(grid(), Qt::Key(key));
+        }
+        QTest::keyClick(grid(), Qt::Key_Return);
+    }
+    // A cell that does not answer: of another line when a line is asked about.
+    QPoint wrongCell(const Question &question) const {
+        const QPoint right = question.answer.value(0);
+        const int columns = grid()->cells().columnCount();
+        const int rows = grid()->cells().rowCount();
+        if (question.kind == Question::LineMoved && question.line == Line::Rows)
+            return QPoint(right.x(), (right.y() + 1) % rows);
+        return QPoint((right.x() + 1) % columns, right.y());
+    }
+
+private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    // Answered in every way, a run ends with the same steps and result as without practice; the
+    // first answers alone count.
+    void endsAsWithoutPractice_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<bool>("keyed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("right");
+        for (const bool encrypt : {true, false}) {
+            for (const bool keyed : {true, false}) {
+                const char *name = encrypt ? "encryption" : "decryption";
+                const char *how = keyed ? "keyed" : "unkeyed";
+                QTest::addRow("%s, %s, right by mouse", name, how)
+                    << encrypt << keyed << int(Answer::RightByMouse) << true;
+                QTest::addRow("%s, %s, right by keyboard", name, how)
+                    << encrypt << keyed << int(Answer::RightByKeyboard) << true;
+                QTest::addRow("%s, %s, wrong, then right", name, how)
+                    << encrypt << keyed << int(Answer::WrongThenRight) << false;
+                QTest::addRow("%s, %s, wrong, then a step forward", name, how)
+                    << encrypt << keyed << int(Answer::WrongThenStepForward) << false;
+            }
+        }
+    }
+    void endsAsWithoutPractice() {
+        QFETCH(bool, encrypt);
+        QFETCH(bool, keyed);
+        QFETCH(int, answer);
+        QFETCH(bool, right);
+        PauseRecorder recorder(player());
+        setUp(encrypt, keyed);
+        const QStringList plain = run(encrypt);
+
+        practice()->setChecked(true);
+        int asked = 0;
+        connect(&player(), &Player::asked, this, [&](const Question &question) {
+            ++asked;
+            QVERIFY(form->windowTitle().endsWith(QStringLiteral(", вопрос")));
+            QVERIFY(question.text().endsWith(QLatin1Char('?')));
+            QCOMPARE(caption("Narration"), question.text());
+            const QPoint cell = question.answer.value(0);
+            later([=] {
+                switch (Answer(answer)) {
+                case Answer::RightByMouse:
+                    return click(cell);
+                case Answer::RightByKeyboard:
+                    return type(cell);
+                case Answer::WrongThenRight:
+                case Answer::WrongThenStepForward:
+                    break;
+                }
+                const QPoint wrong = wrongCell(question);
+                click(wrong);
+                // Still waiting, with the answer marked and told.
+                QVERIFY(player().isAsking());
+                QCOMPARE(grid()->answerMark(grid()->model()->index(wrong.y(), wrong.x())),
+                         AnswerMark::Wrong);
+                QCOMPARE(grid()->answerMark(grid()->model()->index(cell.y(), cell.x())),
+                         AnswerMark::Right);
+                QCOMPARE(grid()->currentIndex(), grid()->model()->index(cell.y(), cell.x()));
+                QCOMPARE(caption("Narration"),
+                         Narration::describe(*player().script(), *player().askedStep()));
+                if (Answer(answer) == Answer::WrongThenRight)
+                    QTest::keyClick(grid(), Qt::Key_Space); // the cursor is on the answer
+                else
+                    get<QToolButton>("Step_forward")->click();
+            });
+        });
+        QCOMPARE(run(encrypt), plain);
+        QVERIFY(asked > 0);
+        const QString score = QStringLiteral("верно %1 из %2").arg(right ? asked : 0).arg(asked);
+        QVERIFY2(form->windowTitle().endsWith(QStringLiteral(", ") + score),
+                 qPrintable(form->windowTitle()));
+        QCOMPARE(caption("Narration"),
+                 QStringLiteral("Проверка: %1 (%2 %)").arg(score).arg(right ? 100 : 0));
+        // The score lasts until an edit.
+        QTest::keyClick(field(encrypt ? "Normal_str" : "Shifr_str"), Qt::Key_A);
+        QVERIFY(!form->windowTitle().contains(score));
+    }
+
+    // While a question waits, the arrow keys move the cursor and leave the selection alone; Esc
+    // stops the run and lets the question go.
+    void escapeStopsAQuestion() {
+        PauseRecorder recorder(player());
+        setUp(true, true);
+        practice()->setChecked(true);
+        QSignalSpy asked(&player(), &Player::asked);
+        button("Button1")->click();
+        QTRY_VERIFY(player().isAsking());
+        const QModelIndexList selected = grid()->selectionModel()->selectedIndexes();
+        QVERIFY(grid()->hasFocus());
+        const QModelIndex cursor = grid()->currentIndex();
+        QTest::keyClick(grid(), Qt::Key_Right);
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(grid()->currentIndex(),
+                 cursor.siblingAtColumn(cursor.column() + 1).siblingAtRow(cursor.row() + 1));
+        QCOMPARE(grid()->answerMark(grid()->currentIndex()), AnswerMark::Cursor);
+        QCOMPARE(grid()->selectionModel()->selectedIndexes(), selected);
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QVERIFY(!player().isRunning());
+        QVERIFY(!grid()->isAnswering());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвелин"));
+        QCOMPARE(asked.count(), 1);
+    }
+
+    // Stepping back from a question pauses the run; going on over the steps already shown asks
+    // nothing again, and the next new step asks.
+    void steppingBackAsksNothingAgain() {
+        PauseRecorder recorder(player());
+        setUp(true, true);
+        practice()->setChecked(true);
+        QList<qint64> asked;
+        connect(&player(), &Player::asked, this, [&](const Question &question, qint64 step) {
+            asked << step;
+            if (asked.size() < 4)
+                later([this, cell = question.answer.value(0)] { click(cell); });
+        });
+        button("Button1")->click();
+        QTRY_COMPARE(asked.size(), 4);
+        auto *back = get<QToolButton>("Step_back");
+        for (int i = 0; i < 5; ++i)
+            back->click();
+        QVERIFY(player().isPaused());
+        QVERIFY(!grid()->isAnswering());
+        const QList<qint64> before = asked;
+        recorder.onPause = [&](int) {};
+        button("Button1")->click(); // «Продолжить»
+        QTRY_COMPARE(asked.size(), 5);
+        QCOMPARE(asked.last(), before.last()); // the question let go comes back, alone
+        QVERIFY(form->windowTitle().contains(QStringLiteral("верно 3 из 3, вопрос")));
+    }
+
+    // Turned off while a question waits, practice lets it go and the run ends without asking
+    // more, having counted what was answered.
+    void turnedOffMidRun() {
+        PauseRecorder recorder(player());
+        setUp(false, true);
+        const QStringList plain = run(false);
+        auto *toggle = get<QToolButton>("Practice_button");
+        toggle->click();
+        QVERIFY(practice()->isChecked() && toggle->isChecked());
+        int asked = 0;
+        connect(&player(), &Player::asked, this, [&](const Question &question) {
+            if (++asked == 1)
+                later([this, cell = question.answer.value(0)] { click(cell); });
+            else
+                later([toggle] { toggle->click(); });
+        });
+        QCOMPARE(run(false), plain);
+        QCOMPARE(asked, 2);
+        QVERIFY(!practice()->isChecked());
+        QCOMPARE(caption("Narration"), Practice::verdict(1, 1));
+    }
+};
+
+QTEST_MAIN(PracticeTest)
+#include "tst_practice.moc"
