@@ -18,7 +18,9 @@
 // it into text, and deleting it deletes the one code unit. A line break the user types reads as
 // CR LF, and a typed character that the document would turn into something else (U+2029,
 // U+2028, U+FFFC) is kept as a mark, as a pasted one is. Copy and paste between such fields keep
-// the text exact. Marks are drawn by the field itself (see MarkSpacer).
+// the text exact, and text pasted or dropped from another program keeps every code unit, its
+// line breaks in whatever form they come (LF, CR LF or a lone CR). Marks are drawn by the field
+// itself (see MarkSpacer).
 //
 // Text the program writes is laid out one wrapped line to a document block ("soft" blocks that
 // continue the line before them and stand for no code unit), so that adding to a long text lays

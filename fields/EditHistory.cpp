@@ -18,7 +18,10 @@ EditHistory::Edit EditHistory::difference(const QString &before, const QString &
 void EditHistory::record(const QString &before, const QString &after, bool typed) {
     if (inGroup() || before == after)
         return;
-    Edit edit = difference(before, after);
+    push(difference(before, after), typed);
+}
+
+void EditHistory::push(Edit edit, bool typed) {
     edit.typed = typed && edit.removed.isEmpty();
     if (edit.typed && !m_undo.isEmpty() && m_undo.back().typed &&
         m_undo.back().at + m_undo.back().inserted.size() == edit.at)
@@ -38,10 +41,13 @@ void EditHistory::beginGroup(const QString &text) {
         m_beforeGroup = text;
 }
 
+// A group is a step even when it ends with the text it began with: a program that wrote the text
+// anew wrote it, and an undo goes back past that writing as a whole.
 void EditHistory::endGroup(const QString &text) {
     if (--m_groups > 0)
         return;
-    record(std::exchange(m_beforeGroup, QString()), text, false);
+    const QString before = std::exchange(m_beforeGroup, QString());
+    push(before == text ? Edit{0, before, text} : difference(before, text), false);
 }
 
 EditHistory::Edit EditHistory::undo() {

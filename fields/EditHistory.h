@@ -9,8 +9,8 @@
 // A step is the shortest change that turned the text before it into the text after it.
 // Characters typed one after another in one place are one step. A group (a program's write)
 // is one step from the text at its beginning to the text at its end, whatever happens in
-// between; groups nest, and the outermost counts. A step recorded while a group is open becomes
-// part of it.
+// between, also when the two are the same; groups nest, and the outermost counts. A step
+// recorded while a group is open becomes part of it.
 class EditHistory {
 public:
     // At `at`, `removed` gave way to `inserted`.
@@ -40,6 +40,8 @@ public:
     static Edit difference(const QString &before, const QString &after);
 
 private:
+    void push(Edit edit, bool typed);
+
     QVector<Edit> m_undo;
     QVector<Edit> m_redo;
     int m_groups = 0;

@@ -239,10 +239,7 @@ QString fromMime(const QMimeData &mime) {
     }
     if (!mime.hasText())
         return QString();
-    QString text = mime.text();
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return mime.text();
 }
 
 } // namespace ExactText

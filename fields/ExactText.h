@@ -59,8 +59,9 @@ void appendFlowing(QTextCursor &cursor, QChar last, const QString &text);
 // A copy of exact text, for the clipboard or a drag: plain text for other programs, and the
 // exact code units for the fields that keep them.
 QMimeData *toMime(const QString &exact);
-// The exact text of a copy: a field's exact code units, or another program's plain text with its
-// line breaks, whichever their form, as CR LF; null when it holds no text.
+// The exact text of a copy: a field's exact code units, or another program's plain text as it
+// comes, every line break in the form it has (LF, CR LF or a lone CR); null when it holds no
+// text.
 QString fromMime(const QMimeData &mime);
 
 } // namespace ExactText

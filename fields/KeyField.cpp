@@ -27,11 +27,14 @@ QString KeyField::keptText() const {
 }
 
 // The incoming characters that would repeat none of the kept code units nor one another's, a
-// surrogate pair taken or refused whole, and no more than the field has room for.
-QString KeyField::newCharacters(const QString &incoming) const {
+// surrogate pair taken or refused whole, and no more than the field has room for; `offered`,
+// when given, counts the code units of those characters, room or not.
+QString KeyField::newCharacters(const QString &incoming, qsizetype *offered) const {
     const QString kept = keptText();
     const qsizetype room = maxLength() - kept.size();
     QString taken;
+    QString fresh;
+    bool full = false;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
         const qsizetype length = i + 1 < incoming.size() && incoming.at(i).isHighSurrogate() &&
                                          incoming.at(i + 1).isLowSurrogate()
@@ -40,14 +43,17 @@ QString KeyField::newCharacters(const QString &incoming) const {
         const QString character = incoming.mid(i, length);
         i += length - 1;
         const bool repeats = std::any_of(character.cbegin(), character.cend(), [&](QChar unit) {
-            return kept.contains(unit) || taken.contains(unit);
+            return kept.contains(unit) || fresh.contains(unit);
         });
         if (repeats)
             continue;
-        if (taken.size() + character.size() > room)
-            break;
-        taken += character;
+        fresh += character;
+        full = full || taken.size() + character.size() > room;
+        if (!full)
+            taken += character;
     }
+    if (offered)
+        *offered = fresh.size();
     return taken;
 }
 
@@ -57,9 +63,19 @@ void KeyField::insertFiltered(const QString &incoming) {
         insert(taken);
 }
 
+// A paste or a drop that the length limit cuts short says so.
+void KeyField::insertCounted(const QString &incoming) {
+    qsizetype offered = 0;
+    const QString taken = newCharacters(incoming, &offered);
+    if (!taken.isEmpty())
+        insert(taken);
+    if (taken.size() < offered)
+        emit cutShort(int(taken.size()), int(offered));
+}
+
 void KeyField::pasteFrom(QClipboard::Mode mode) {
     if (!isReadOnly())
-        insertFiltered(QGuiApplication::clipboard()->text(mode));
+        insertCounted(QGuiApplication::clipboard()->text(mode));
 }
 
 void KeyField::keyPressEvent(QKeyEvent *event) {
@@ -132,7 +148,7 @@ void KeyField::dropEvent(QDropEvent *event) {
     }
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    insertFiltered(event->mimeData()->text());
+    insertCounted(event->mimeData()->text());
     // The source keeps its text: what is dropped here may be only part of it.
     event->setDropAction(Qt::CopyAction);
     event->accept();

@@ -71,6 +71,10 @@ void WorkingGrid::selectRange(int left, int top, int right, int bottom) {
         verticalScrollBar()->setValue(vertical);
 }
 
+void WorkingGrid::clearHighlight() {
+    selectionModel()->clear();
+}
+
 WorkingGrid::View WorkingGrid::view() const {
     const QModelIndex current = currentIndex();
     return {selectionModel()->selection(),

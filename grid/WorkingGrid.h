@@ -27,6 +27,9 @@ public:
     // a whole column only sideways.
     void selectRange(int left, int top, int right, int bottom);
 
+    // Highlights nothing, and leaves no current cell for a count change to highlight again.
+    void clearHighlight();
+
     // Where the grid points and looks: its selection, its current cell and how far it is
     // scrolled. Setting a view puts all of them back as they were.
     struct View {

@@ -70,6 +70,12 @@ void install(Choice choice) {
     for (auto *translator : {now.own.get(), now.qt.get()})
         if (translator)
             QCoreApplication::installTranslator(translator);
+    // Numbers, dates, sizes and the names of file types follow the interface: the system's own
+    // formats where it speaks the same language, the language's usual ones otherwise.
+    const QLocale::Language language =
+        choice == Choice::English ? QLocale::English : QLocale::Russian;
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == language ? system : QLocale(language));
 }
 
 Choice current() {

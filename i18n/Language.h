@@ -24,7 +24,8 @@ Choice choose(const QString &asked = QString());
 // The same, from the user's interface languages as the system lists them, best first.
 Choice fromSystem(const QStringList &uiLanguages);
 
-// Installs the translations of `choice` into the application, in place of any installed before.
+// Installs the translations of `choice` into the application, in place of any installed before,
+// and makes the default locale one of its language.
 void install(Choice choice);
 // The language installed last; Russian before any.
 Choice current();

@@ -83,14 +83,44 @@
         <translation>No key: a table %1 × %2 (width × height).</translation>
     </message>
     <message>
-        <source>Подобран ключ %1: в нём важен лишь порядок знаков.</source>
-        <translation>The key found is %1: only the order of its characters matters.</translation>
-    </message>
-    <message>
         <source>
 Расшифровать криптограмму?</source>
         <translation>
 Decrypt the cryptogram?</translation>
+    </message>
+    <message>
+        <source>Ключ уже подбирается</source>
+        <translation>A key is being searched for already</translation>
+    </message>
+    <message>
+        <source>Ключ не подобрать, пока идёт %1</source>
+        <translation>No key to find while the %1 goes on</translation>
+    </message>
+    <message>
+        <source>Ключ не подобрать: «Ключ криптограммы» уже вписан</source>
+        <translation>No key to find: “Cryptogram&apos;s key” is filled in already</translation>
+    </message>
+    <message>
+        <source>Криптограмма кончается переводом строки, а шифрование его не пишет.</source>
+        <translation>The cryptogram ends with a line break, which an encryption never writes.</translation>
+    </message>
+    <message>
+        <source>В криптограмме есть пробелы, а шифрование их не пишет.</source>
+        <translation>The cryptogram holds spaces, which an encryption never writes.</translation>
+    </message>
+    <message>
+        <source>
+Убрать лишнее и подобрать ключ без него?</source>
+        <translation>
+Take them out and find the key without them?</translation>
+    </message>
+    <message>
+        <source>Подобран ключ %1: в нём важен лишь порядок знаков. Таблица %2 × %2.</source>
+        <translation>The key found is %1: only the order of its characters matters. The table is %2 × %2.</translation>
+    </message>
+    <message>
+        <source> Её размер не задать: таблицу держит «Ключ» %1 — очистите его.</source>
+        <translation> Its size cannot be set: “Key” %1 holds the table; clear it.</translation>
     </message>
 </context>
 <context>
@@ -194,6 +224,14 @@ Decrypt the cryptogram?</translation>
     <message>
         <source>введено %1</source>
         <translation>%1 entered</translation>
+    </message>
+    <message>
+        <source>Ключ — не длиннее %1 знаков: вставлено %2 из %3, таблица %1 × %1</source>
+        <translation>A key is at most %1 characters long: %2 of %3 pasted, the table is %1 × %1</translation>
+    </message>
+    <message>
+        <source>Таблица %1 × %1: её сторона — длина ключа</source>
+        <translation>The table is %1 × %1: its side is the key&apos;s length</translation>
     </message>
 </context>
 <context>
@@ -636,6 +674,14 @@ The key&apos;s characters must not repeat</translation>
     <message>
         <source>, пауза</source>
         <translation>, paused</translation>
+    </message>
+    <message>
+        <source>Сохранение отменено</source>
+        <translation>Saving cancelled</translation>
+    </message>
+    <message>
+        <source>Не сохранено: %1</source>
+        <translation>Not saved: %1</translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,9 @@ private:
         const QString number = last > first ? HandoutWords::tr("Шаги %1–%2.").arg(first).arg(last)
                                             : HandoutWords::tr("Шаг %1.").arg(first);
         const qreal textLeft = at + mm(Table::kMaxSide + 1) * kStepCell + mm(2);
+        // A layout breaks a line only at a line separator: each sentence starts a line of its own.
         const Entry told =
-            text({{number, m_smallBold}, {sentences.join(QLatin1Char('\n')), m_small}}, textLeft,
+            text({{number, m_smallBold}, {sentences.join(QChar::LineSeparator), m_small}}, textLeft,
                  at + width - textLeft);
         entry.height = std::max(size.height(), told.height) + mm(kGap);
         entry.paint = [cells, table, style, told, at](QPainter &painter, qreal top) {

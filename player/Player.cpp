@@ -69,8 +69,6 @@ void Player::stop() {
         return;
     m_clock->cancel();
     StepCursor::clearTable(m_cursor->script(), m_grid.cells());
-    // The table is empty, and nothing stays highlighted in it.
-    m_grid.selectionModel()->clearSelection();
     end(true);
 }
 
@@ -205,7 +203,9 @@ void Player::end(bool stopped) {
     emit positionChanged();
 }
 
+// The table is empty, and nothing stays highlighted in it.
 void Player::forget() {
+    m_grid.clearHighlight();
     m_state = State::Idle;
     m_cursor.reset();
     m_output = {};

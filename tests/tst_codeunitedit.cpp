@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -319,11 +321,30 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("new"));
     }
 
-    void textFromOtherProgramsGetsCrLfBreaks() {
-        CodeUnitEdit field;
-        QApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd"));
-        field.paste();
-        QCOMPARE(field.text(), QStringLiteral("a\r\nb\r\nc\r\nd"));
+    // Text from another program, pasted or dropped, keeps every code unit: its line breaks stay
+    // in whatever form they come, while a break typed with Enter is CR LF.
+    void textFromOtherProgramsKeepsItsLineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LF") << QStringLiteral("Привет\nмир");
+        QTest::newRow("CR LF") << QStringLiteral("Привет\r\nмир");
+        QTest::newRow("lone CR") << QStringLiteral("Привет\rмир");
+        QTest::newRow("all three, one at the end") << QStringLiteral("a\nb\rc\r\nd\n");
+    }
+    void textFromOtherProgramsKeepsItsLineBreaks() {
+        QFETCH(QString, text);
+        CodeUnitEdit pasted;
+        QApplication::clipboard()->setText(text);
+        pasted.paste();
+        QCOMPARE(pasted.text(), text);
+
+        struct DropTarget : CodeUnitEdit {
+            using CodeUnitEdit::dropEvent;
+        } dropped;
+        QMimeData mime;
+        mime.setText(text);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dropped.dropEvent(&drop);
+        QCOMPARE(dropped.text(), text);
     }
 
     void appendLaysOutOnlyTheLastLine() {

@@ -92,6 +92,20 @@ private slots:
         QCOMPARE(text, QStringLiteral("mine"));
         QCOMPARE(redone(text, history.redo()), QStringLiteral("running"));
     }
+
+    // A group that ends with the text it began with is a step all the same: a run that writes
+    // the text that was there is undone as a whole, and the undo before it comes next.
+    void aGroupThatEndsWhereItBeganIsAStep() {
+        EditHistory history;
+        history.record(QString(), QStringLiteral("run"), false);
+        history.beginGroup(QStringLiteral("run"));
+        history.record(QStringLiteral("run"), QString(), false);
+        history.endGroup(QStringLiteral("run"));
+        QString text = undone(QStringLiteral("run"), history.undo());
+        QCOMPARE(text, QStringLiteral("run"));
+        QVERIFY(history.canUndo());
+        QCOMPARE(undone(text, history.undo()), QString());
+    }
 };
 
 QTEST_APPLESS_MAIN(EditHistoryTest)

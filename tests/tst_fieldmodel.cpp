@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSlider>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -281,9 +282,12 @@ private slots:
     }
 
     // Runs that write into the cryptogram field, looks back at them (Alt+← and Alt+→), and undo,
-    // redo and typing in the field during them. The field's text and its history are modelled as
-    // the list of texts the history holds and the place in it: a run's writing is one step,
-    // whatever a look back shows at the moment, and an edit during a look back ends it first.
+    // redo and typing in the field during them; decryptions of what is there, and encryptions
+    // again of what they wrote back; and, while a run goes on, pauses, speed changes and typing
+    // into the field it writes. The field's text and its history are modelled as the list of
+    // texts the history holds and the place in it: a run's writing is one step, also when it
+    // writes the text that was there, whatever a look back shows at the moment, and an edit
+    // during a look back ends it first.
     void looksBackKeepTheHistory_data() {
         QTest::addColumn<quint32>("seed");
         for (quint32 seed = 1; seed <= 12; ++seed)
@@ -300,7 +304,41 @@ private slots:
         auto *source = form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"));
         auto *output = form.findChild<CodeUnitEdit *>(QStringLiteral("Shifr_str"));
         auto *key = form.findChild<KeyField *>(QStringLiteral("encode_key"));
+        auto *decryptionKey = form.findChild<KeyField *>(QStringLiteral("decode_key"));
         auto *encrypt = form.findChild<QPushButton *>(QStringLiteral("Button1"));
+        auto *decrypt = form.findChild<QPushButton *>(QStringLiteral("Button2"));
+        auto *speed = form.findChild<QSlider *>(QStringLiteral("Animation_speed_value"));
+        Player &player = form.player();
+        // Now and then, while a run goes on: a pause and a resume, a new speed, or a letter
+        // typed at the end of the field the run writes into.
+        bool typesDuringRuns = false;
+        recorder.onPause = [&](int) {
+            if (!player.isRunning() || player.isPaused() || random.bounded(8) != 0)
+                return;
+            switch (random.bounded(3)) {
+            case 0:
+                player.pause();
+                QTimer::singleShot(0, &form, [&] { player.resume(); });
+                break;
+            case 1:
+                speed->setValue(random.bounded(1, 61));
+                break;
+            default:
+                if (typesDuringRuns) {
+                    output->moveCursor(QTextCursor::End);
+                    typeCharacters(output, QStringLiteral("й"));
+                }
+                break;
+            }
+        };
+        // Encrypts what the source holds, with the key the field holds: one step of the field's
+        // history, whatever it writes.
+        const auto encryptSource = [&] {
+            typesDuringRuns = true;
+            encrypt->click();
+            finishRun(player);
+            typesDuringRuns = false;
+        };
         const auto lookingBack = [&] {
             return form.player().isReviewing() && form.player().currentStep();
         };
@@ -316,15 +354,27 @@ private slots:
         };
         for (int step = 0; step < 30; ++step) {
             const QString what = QStringLiteral("step %1").arg(step);
-            switch (random.bounded(6)) {
+            switch (random.bounded(8)) {
             case 0: {
                 source->setText(randomText(random, 1, 6));
                 key->setText(random.bounded(2) ? QStringLiteral("ключ") : QString());
-                encrypt->click();
-                finishRun(form.player());
+                encryptSource();
                 push(output->text());
                 break;
             }
+            case 6: // again, after a decryption wrote back what this one read
+                if (source->text().remove(u' ').isEmpty())
+                    break;
+                encryptSource();
+                push(output->text());
+                break;
+            case 7: // writes the source; the cryptogram it reads stays as it is
+                if (output->text().isEmpty())
+                    break;
+                decryptionKey->setText(key->text());
+                decrypt->click();
+                finishRun(player);
+                break;
             case 1:
             case 2: {
                 const bool back = random.bounded(3) > 0;
@@ -357,13 +407,22 @@ private slots:
                     QTest::keyClick(output, Qt::Key_Left);
                 const int caret = int(output->text().left(offset).size());
                 const QString whole = history.at(at);
-                typeCharacters(output, QStringLiteral("ъ"));
                 const int place = caret == shown ? int(whole.size()) : caret;
+                // A letter unlike its neighbours: a letter typed before its own like could be
+                // taken for one typed after it.
+                const auto near = [&](int index) {
+                    return index >= 0 && index < whole.size() ? whole.at(index) : QChar();
+                };
+                QChar letter;
+                for (const QChar candidate : QStringLiteral("ъьэ"))
+                    if (letter.isNull() && candidate != near(place - 1) && candidate != near(place))
+                        letter = candidate;
+                typeCharacters(output, letter);
                 // Letters typed one after another in one place are one step.
                 if (place == typedEnd)
-                    history[at].insert(place, u'ъ');
+                    history[at].insert(place, letter);
                 else
-                    push(QString(whole).insert(place, u'ъ'));
+                    push(QString(whole).insert(place, letter));
                 typedEnd = place + 1;
                 break;
             }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -43,50 +44,75 @@ class KeyFieldTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A paste or a drop that the limit cuts short says how much of it came in: `cut` is "taken
+    // of offered", in code units of the characters that repeat nothing.
     void pastedTextLosesRepeatsThenTheLimitApplies_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("cut");
         QTest::newRow("repeats within the paste") << ""
                                                   << "abcabd"
-                                                  << "abcd";
+                                                  << "abcd"
+                                                  << "";
         QTest::newRow("characters already there") << "ab"
                                                   << "bxa"
-                                                  << "abx";
+                                                  << "abx"
+                                                  << "";
         QTest::newRow("case matters") << "a"
                                       << "Aa"
-                                      << "aA";
+                                      << "aA"
+                                      << "";
         QTest::newRow("limit after the filter") << "abc"
                                                 << "aaaaaaaaaaaadefghijklm"
-                                                << "abcdefghij";
+                                                << "abcdefghij"
+                                                << "7 of 10";
+        QTest::newRow("fourteen into an empty field") << ""
+                                                      << "абвгдеёжзийклм"
+                                                      << "абвгдеёжзи"
+                                                      << "10 of 14";
         QTest::newRow("nothing new") << "abc"
                                      << "cba"
-                                     << "abc";
+                                     << "abc"
+                                     << "";
         // 😀 is D83D DE00, 😁 D83D DE01: a character whose halves would repeat goes whole.
         const QString grinning = QString::fromUcs4(U"\U0001F600");
         const QString beaming = QString::fromUcs4(U"\U0001F601");
-        QTest::newRow("pairs sharing a first half") << "" << grinning + beaming << grinning;
+        QTest::newRow("pairs sharing a first half") << "" << grinning + beaming << grinning << "";
         QTest::newRow("pair sharing a half with the field") << "a" + grinning << beaming + "b"
-                                                            << "a" + grinning + "b";
+                                                            << "a" + grinning + "b"
+                                                            << "";
         QTest::newRow("pair whose half is in the field alone")
-            << QString(QChar(0xde01)) << beaming + "c" << QString(QChar(0xde01)) + "c";
-        QTest::newRow("limit falls inside a pair") << "abcdefghi" << grinning << "abcdefghi";
+            << QString(QChar(0xde01)) << beaming + "c" << QString(QChar(0xde01)) + "c"
+            << "";
+        QTest::newRow("limit falls inside a pair") << "abcdefghi" << grinning << "abcdefghi"
+                                                   << "0 of 2";
         QTest::newRow("pair fills the field") << "abcdefgh" << grinning + "x"
-                                              << "abcdefgh" + grinning;
+                                              << "abcdefgh" + grinning << "2 of 3";
     }
     void pastedTextLosesRepeatsThenTheLimitApplies() {
         QFETCH(QString, before);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
+        QFETCH(QString, cut);
+        const auto cuts = [](const QSignalSpy &spy) {
+            return spy.isEmpty() ? QString()
+                                 : QStringLiteral("%1 of %2")
+                                       .arg(spy.last().at(0).toInt())
+                                       .arg(spy.last().at(1).toInt());
+        };
 
         KeyField byKeyboard;
         byKeyboard.setText(before);
+        QSignalSpy pasteCut(&byKeyboard, &KeyField::cutShort);
         QApplication::clipboard()->setText(pasted);
         QTest::keySequence(&byKeyboard, QKeySequence::Paste);
         QCOMPARE(byKeyboard.text(), after);
+        QCOMPARE(cuts(pasteCut), cut);
 
         DropTarget byDrop;
         byDrop.setText(before);
+        QSignalSpy dropCut(&byDrop, &KeyField::cutShort);
         QMimeData mime;
         mime.setText(pasted);
         QDropEvent drop(QPointF(byDrop.width() - 1, 5), Qt::CopyAction | Qt::MoveAction, &mime,
@@ -94,6 +120,7 @@ private slots:
         byDrop.dropEvent(&drop);
         QCOMPARE(byDrop.text(), after);
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(cuts(dropCut), cut);
 
         KeyField byInputMethod;
         byInputMethod.setText(before);

@@ -4,9 +4,14 @@
 
 #include "fields/FieldMenu.h"
 #include "i18n/Language.h"
+#include "window/LocalFileList.h"
+#include "window/NameOnlyIcons.h"
 
 #include <QContextMenuEvent>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Language::Choice)
@@ -93,6 +98,47 @@ private slots:
             const int ink = label->fontMetrics().horizontalAdvance(label->text());
             QVERIFY2(label->x() + ink + 2 <= get<QWidget>(control)->x(), name);
         }
+    }
+
+    // Qt's own formats follow the interface, whatever the system's locale (the suite runs under
+    // LANG=C.UTF-8): sizes, dates and the kinds of files in a file dialog's list.
+    void qtFormatsFollowTheLanguage_data() {
+        QTest::addColumn<Language::Choice>("language");
+        QTest::addColumn<QLocale::Language>("locale");
+        QTest::addColumn<QString>("size"); // of 17 bytes
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Russian") << Language::Choice::Russian << QLocale::Russian << "17 байты"
+                                 << "Папка";
+        QTest::newRow("English") << Language::Choice::English << QLocale::English << "17 bytes"
+                                 << "Folder";
+    }
+    void qtFormatsFollowTheLanguage() {
+        QFETCH(Language::Choice, language);
+        QFETCH(QLocale::Language, locale);
+        QFETCH(QString, size);
+        QFETCH(QString, folder);
+        Language::install(language);
+        QCOMPARE(QLocale().language(), locale);
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("a.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("seventeen bytes!\n") == 17);
+        file.close();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QFileSystemModel files;
+        files.setIconProvider(&NameOnlyIcons::shared());
+        const QModelIndex root = files.setRootPath(dir.path());
+        QTRY_COMPARE(files.rowCount(root), 2);
+        LocalFileList list;
+        list.setSourceModel(&files);
+        const auto shown = [&](const QString &name, int column) {
+            const QModelIndex entry = files.index(dir.filePath(name), column);
+            return list.mapFromSource(entry).data().toString();
+        };
+        QCOMPARE(shown(QStringLiteral("a.pdf"), LocalFileList::Size), size);
+        QCOMPARE(shown(QStringLiteral("sub"), LocalFileList::Type), folder);
+        QCOMPARE(shown(QStringLiteral("a.pdf"), LocalFileList::Modified),
+                 QLocale().toString(QFileInfo(file).lastModified(), QLocale::ShortFormat));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "player/StepCursor.h"
 #include "window/MainWindow.h"
 #include "window/NameOnlyIcons.h"
+#include "window/NarrationLine.h"
 #include "window/PaperMenu.h"
 
 #include <QAction>
@@ -308,6 +309,56 @@ private slots:
         QCOMPARE(saved.first().at(2).toString(), QString());
         QVERIFY(!QFile::exists(file));
         QVERIFY(QDir(dir.path()).entryList({QStringLiteral("cancelled*")}).isEmpty());
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Narration"))->text(),
+                 QStringLiteral("Сохранение отменено"));
+    }
+
+    // A path too long for the narration line's two lines loses its middle there, and stays
+    // whole in the tooltip and for a screen reader.
+    void aLongPathFitsTheNarrationLine() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *menu = form.findChild<PaperMenu *>(QStringLiteral("paperMenu"));
+        QSignalSpy saved(menu, &PaperMenu::finished);
+        QString folder = dir.path();
+        for (int i = 0; i < 6; ++i)
+            folder += QStringLiteral("/папка с довольно длинным именем номер %1").arg(i);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/раздаточный материал.pdf");
+        menu->saveHandout(script(Command::Encrypt, QStringLiteral("абв"), 2, 2, QString()),
+                          Paper::Detail::Summary, file);
+        QVERIFY(saved.wait(20000));
+        auto *line = form.findChild<NarrationLine *>(QStringLiteral("Narration"));
+        const QString whole = QStringLiteral("Сохранено: ") + QDir::toNativeSeparators(file);
+        QCOMPARE(line->toolTip(), whole);
+        QCOMPARE(line->accessibleName(), whole);
+        QVERIFY(line->text().contains(QStringLiteral("…")));
+        QVERIFY(line->text().endsWith(QStringLiteral(".pdf")));
+        QVERIFY(line->fits(line->text()));
+    }
+
+    // Steps shown together keep their sentences apart, each on a line of its own.
+    void everyStepKeepsItsSentencesApart() {
+        const auto run =
+            script(Command::Encrypt, QStringLiteral("шифрперестановки"), 2, 2, QString());
+        const QString file = dir.filePath(QStringLiteral("every.pdf"));
+        QCOMPARE(Paper::writeHandout(run, Paper::Detail::EveryStep, file), QString());
+        const std::optional<QString> text = pdfText(file);
+        if (!text)
+            QSKIP("no pdftotext here");
+        GridModel cells(run->gridColumns(), run->gridRows());
+        StepCursor cursor(run, cells);
+        int joins = 0;
+        for (QVector<Step> view = cursor.nextView(); !view.isEmpty(); view = cursor.nextView()) {
+            for (qsizetype i = 1; i < view.size(); ++i, ++joins) {
+                const QString glued =
+                    Narration::describe(*run, view.at(i - 1)).section(QLatin1Char(' '), -1) +
+                    Narration::describe(*run, view.at(i)).section(QLatin1Char(' '), 0, 0);
+                QVERIFY2(!text->contains(glued), qPrintable(glued));
+            }
+        }
+        QVERIFY(joins > 0);
     }
 
     // The save dialogs name a file's type from its name, never from what it holds: a folder such

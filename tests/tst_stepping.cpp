@@ -206,7 +206,12 @@ private slots:
             for (int row = 0; row < CellStore::kRows; ++row)
                 QCOMPARE(grid->cells().cell(column, row), QString());
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвелин"));
-        QCOMPARE(get<QLabel>("Narration")->toolTip(), Narration::hint());
+        // A key that changes the table's size says so; otherwise the line gives its hint.
+        const QString told =
+            change == "key" ? QStringLiteral("Таблица 2 × 2: её сторона — длина ключа")
+            : change == "size" ? QStringLiteral("Таблица 1 × 1: её сторона — длина ключа")
+                               : Narration::hint();
+        QCOMPARE(get<QLabel>("Narration")->toolTip(), told);
     }
 
     // An edit of the output during a run keeps the run going, and stepping never takes back what

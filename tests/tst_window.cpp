@@ -7,6 +7,7 @@
 
 #include "cipher/Narration.h"
 #include "cipher/Padding.h"
+#include "cipher/Script.h"
 #include "cipher/Step.h"
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
@@ -695,13 +696,20 @@ private slots:
         QCOMPARE(field("Normal_str")->text(), QString());
     }
 
-    // A stop in the middle of a line's highlight leaves no line highlighted.
-    void stopLeavesNoHighlight() {
+    // An emptied grid highlights nothing, also once its size changes: after a stop in the middle
+    // of a line's highlight, and once a finished run is forgotten because an input changed.
+    void anEmptiedGridHighlightsNothing_data() {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("stopped during a highlight") << true;
+        QTest::newRow("finished, then forgotten") << false;
+    }
+    void anEmptiedGridHighlightsNothing() {
+        QFETCH(bool, stopped);
         PauseRecorder recorder(form->player());
         typeKey("encode_key", QStringLiteral("cab"));
         field("Normal_str")->setText(QStringLiteral("ABCDEFGHI"));
         recorder.onPause = [&](int) {
-            if (recorder.pauses.size() == 9) // the first highlight comes next
+            if (stopped && recorder.pauses.size() == 9) // the first highlight comes next
                 later([&] {
                     QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 4);
                     button("Button2")->click();
@@ -709,6 +717,13 @@ private slots:
         };
         button("Button1")->click();
         finishRun(form->player());
+        if (!stopped) {
+            field("Normal_str")->setFocus();
+            QTest::keyClick(field("Normal_str"), Qt::Key_J);
+        }
+        QVERIFY(grid()->selectionModel()->selectedIndexes().isEmpty());
+        key("encode_key")->clear();
+        slider("matrix_x")->setValue(2);
         QVERIFY(grid()->selectionModel()->selectedIndexes().isEmpty());
     }
 
@@ -871,6 +886,39 @@ private slots:
         checkRoundTrip(text, field("Normal_str")->text(), 9);
         QCOMPARE(grid()->cells().columnCount(), 4);
         QVERIFY(!form->player().isRunning());
+    }
+
+    // A cryptogram pasted from elsewhere keeps its line feeds and decrypts as the text mode
+    // decrypts it.
+    void pastedCryptogramKeepsItsLineFeeds() {
+        PauseRecorder recorder(form->player());
+        Padding padding(7);
+        const QString cryptogram = Script(Command::Encrypt, QStringLiteral("Привет\nмир"), 4, 4,
+                                          QStringLiteral("ключ"), padding)
+                                       .result();
+        QApplication::clipboard()->setText(cryptogram);
+        field("Shifr_str")->setFocus();
+        QTest::keySequence(field("Shifr_str"), QKeySequence::Paste);
+        QCOMPARE(field("Shifr_str")->text(), cryptogram);
+        key("decode_key")->setText(QStringLiteral("ключ"));
+        button("Button2")->click();
+        finishRun(form->player());
+        QCOMPARE(field("Normal_str")->text(), QStringLiteral("Привет\nмиртпдлух"));
+    }
+
+    // A key that changes the table says so on the narration line, and so does a paste that the
+    // length limit cuts short; the hint comes back once another input changes.
+    void messagesLastUntilAnInputChanges() {
+        typeKey("encode_key", QStringLiteral("abcd"));
+        QCOMPARE(caption("Narration"), QStringLiteral("Таблица 4 × 4: её сторона — длина ключа"));
+        QApplication::clipboard()->setText(QStringLiteral("абвгдеёжзийклм"));
+        key("decode_key")->setFocus();
+        QTest::keySequence(key("decode_key"), QKeySequence::Paste);
+        QCOMPARE(
+            caption("Narration"),
+            QStringLiteral("Ключ — не длиннее 10 знаков: вставлено 10 из 14, таблица 10 × 10"));
+        field("Normal_str")->setText(QStringLiteral("x"));
+        QCOMPARE(caption("Narration"), Narration::hint());
     }
 
     void emptyCryptogramIsRefused() {

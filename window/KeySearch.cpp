@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QThread>
 
 #include <memory>
@@ -21,7 +22,11 @@ Q_DECLARE_METATYPE(KeyFinder::Progress)
 namespace {
 
 QString number(qint64 value) {
-    return QLocale(QLocale::Russian).toString(value);
+    return QLocale().toString(value);
+}
+
+bool isLineBreak(QChar unit) {
+    return unit == QLatin1Char('\n') || unit == QLatin1Char('\r');
 }
 
 } // namespace
@@ -36,6 +41,9 @@ KeySearch::KeySearch(const Controls &controls) : QObject(controls.window), m_con
     controls.menu->addSeparator();
     controls.menu->addAction(m_action);
     connect(m_action, &QAction::triggered, this, &KeySearch::start);
+    // The same keys answer while the action is not offered, with the reason.
+    m_refused = new QShortcut(m_action->shortcut(), controls.window);
+    connect(m_refused, &QShortcut::activated, this, &KeySearch::start);
     connect(controls.cryptogram, &CodeUnitEdit::changed, this, &KeySearch::follow);
     connect(controls.decryptionKey, &QLineEdit::textChanged, this, &KeySearch::follow);
     follow();
@@ -49,20 +57,72 @@ KeySearch::~KeySearch() {
     m_thread->wait();
 }
 
-void KeySearch::setAllowed(bool allowed) {
-    m_allowed = allowed;
+void KeySearch::setRunning(const QString &command) {
+    m_running = command;
     follow();
 }
 
+// Only one of the action and its stand-in takes the keys at a time.
 void KeySearch::follow() {
-    m_action->setEnabled(m_allowed && !isSearching() && !m_controls.cryptogram->text().isEmpty() &&
-                         m_controls.decryptionKey->text().isEmpty());
+    m_action->setEnabled(refusal().isEmpty());
+    m_refused->setEnabled(!m_action->isEnabled());
+}
+
+// Why a search cannot start now, or nothing.
+QString KeySearch::refusal() const {
+    if (isSearching())
+        return tr("Ключ уже подбирается");
+    if (!m_running.isEmpty())
+        return tr("Ключ не подобрать, пока идёт %1").arg(m_running);
+    if (m_controls.cryptogram->text().isEmpty())
+        return tr("Ключ не подобрать: криптограмма пуста");
+    if (!m_controls.decryptionKey->text().isEmpty())
+        return tr("Ключ не подобрать: «Ключ криптограммы» уже вписан");
+    return QString();
 }
 
 void KeySearch::start() {
-    if (!m_action->isEnabled())
+    if (const QString why = refusal(); !why.isEmpty()) {
+        emit told(why);
         return;
-    const QString cryptogram = m_controls.cryptogram->text();
+    }
+    offerCleaning(m_controls.cryptogram->text());
+}
+
+// An encryption writes no line break at the end and no space: a cryptogram with them reads
+// wrongly in every order. The user may take them out, as one step of the field's history, and
+// search without them, or search as it is.
+void KeySearch::offerCleaning(const QString &cryptogram) {
+    QString cleaned = cryptogram;
+    QStringList doubts;
+    if (!cleaned.isEmpty() && isLineBreak(cleaned.back())) {
+        while (!cleaned.isEmpty() && isLineBreak(cleaned.back()))
+            cleaned.chop(1);
+        doubts << tr("Криптограмма кончается переводом строки, а шифрование его не пишет.");
+    }
+    if (cleaned.contains(QLatin1Char(' '))) {
+        cleaned.remove(QLatin1Char(' '));
+        doubts << tr("В криптограмме есть пробелы, а шифрование их не пишет.");
+    }
+    if (doubts.isEmpty() || cleaned.isEmpty()) {
+        search(cryptogram);
+        return;
+    }
+    ask(
+        doubts.join(QLatin1Char(' ')) + tr("\nУбрать лишнее и подобрать ключ без него?"),
+        [this, cleaned] {
+            {
+                CodeUnitEdit::ProgramWrite step(*m_controls.cryptogram);
+                m_controls.cryptogram->setText(cleaned);
+            }
+            search(cleaned);
+        },
+        [this, cryptogram] { search(cryptogram); });
+}
+
+void KeySearch::search(const QString &cryptogram) {
+    if (!refusal().isEmpty())
+        return; // the window changed while the question waited
     m_cancel = false;
     m_lock.emplace(std::initializer_list<QWidget *>{m_controls.width, m_controls.height,
                                                     m_controls.decryptionKey});
@@ -120,36 +180,57 @@ void KeySearch::ended(const KeyFinder::Result &result) {
                                    : tr("Ключ не подобрать: криптограмма пуста"));
         return;
     }
-    const KeyFinder::Candidate &best = result.candidates.front();
+    const QString found = apply(result.candidates.front());
+    if (found.isEmpty())
+        return;
     const QString doubt = result.verdict == KeyFinder::Verdict::NoneStandsOut
                               ? tr(" Уверенности нет: другие варианты читаются почти так же.")
                               : QString();
-    QString found;
-    if (best.key.isEmpty()) {
-        m_controls.width->setValue(best.width);
-        m_controls.height->setValue(best.height);
-        found =
-            tr("Ключа нет: таблица %1 × %2 (ширина × высота).").arg(best.width).arg(best.height);
-    } else {
-        // As one step of the field's history: an undo takes it back.
-        m_controls.decryptionKey->insert(best.key);
-        found = tr("Подобран ключ %1: в нём важен лишь порядок знаков.")
-                    .arg(Printable::quoted(best.key));
-    }
     emit told(found + doubt);
+    ask(found + doubt + tr("\nРасшифровать криптограмму?"), [this] { emit decryptWanted(); });
+}
+
+// Puts what was found where a decryption reads it, and says what it is and on which table; says
+// instead which key to clear, and gives nothing, when «Ключ» holds the table at other sides.
+QString KeySearch::apply(const KeyFinder::Candidate &best) {
+    if (!best.key.isEmpty()) {
+        // As one step of the field's history: an undo takes it back. The key sets the table.
+        m_controls.decryptionKey->insert(best.key);
+        return tr("Подобран ключ %1: в нём важен лишь порядок знаков. Таблица %2 × %2.")
+            .arg(Printable::quoted(best.key))
+            .arg(best.key.size());
+    }
+    const QString table =
+        tr("Ключа нет: таблица %1 × %2 (ширина × высота).").arg(best.width).arg(best.height);
+    const bool held = !m_controls.encryptionKey->text().isEmpty();
+    if (held &&
+        (m_controls.width->value() != best.width || m_controls.height->value() != best.height)) {
+        emit told(table + tr(" Её размер не задать: таблицу держит «Ключ» %1 — очистите его.")
+                              .arg(Printable::quoted(m_controls.encryptionKey->text())));
+        return QString();
+    }
+    m_controls.width->setValue(best.width);
+    m_controls.height->setValue(best.height);
+    return table;
+}
+
+// Asks a question in a box of its own, and does `yes` or `no` by the answer.
+void KeySearch::ask(const QString &question, std::function<void()> yes, std::function<void()> no) {
     auto *box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
-                                found + doubt + tr("\nРасшифровать криптограмму?"),
-                                QMessageBox::Yes | QMessageBox::No, m_controls.window);
+                                question, QMessageBox::Yes | QMessageBox::No, m_controls.window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::accepted, this, &KeySearch::decryptWanted);
+    connect(box, &QMessageBox::accepted, this, std::move(yes));
+    if (no)
+        connect(box, &QMessageBox::rejected, this, std::move(no));
     box->open();
 }
 
-// The grid empty again, at the sliders' sides.
+// The grid empty again, at the sliders' sides, with nothing highlighted.
 void KeySearch::restoreGrid() {
     GridModel &cells = m_controls.grid->cells();
     for (int column = 0; column <= cells.columnCount(); ++column)
         cells.emptyColumn(column);
     cells.setColumnCount(m_controls.width->value());
     cells.setRowCount(m_controls.height->value());
+    m_controls.grid->clearHighlight();
 }

@@ -2,6 +2,7 @@
 
 #include "Banner.h"
 #include "MakersPage.h"
+#include "NarrationLine.h"
 #include "RunController.h"
 #include "StepButton.h"
 #include "TrackBar.h"
@@ -129,11 +130,7 @@ void MainWindow::buildControls() {
     m_grid = make<WorkingGrid>(this, "Setka", Table::kMaxSide, Table::kMaxSide);
     m_anchors.place(m_grid, {32, 204, 465, 263}, A::Left | A::Top | A::Right | A::Bottom);
     // Two lines hold every sentence whole.
-    m_narration = make<QLabel>(this, "Narration");
-    m_narration->setTextFormat(Qt::PlainText);
-    m_narration->setWordWrap(true);
-    m_narration->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_narration->setFont(Faces::font(QStringLiteral("Tahoma"), 10));
+    m_narration = make<NarrationLine>(this, "Narration");
     m_anchors.place(m_narration, {32, 470, 407, 24}, A::Left | A::Right | A::Bottom);
     m_stepBack = make<StepButton>(this, "Step_back", Qt::LeftArrow, tr("Шаг назад"), tr("Alt+←"));
     m_anchors.place(m_stepBack, {443, 470, 26, 22}, A::Right | A::Bottom);
@@ -212,14 +209,22 @@ void MainWindow::wireControls() {
     connect(m_source, &CodeUnitEdit::changed, this, &MainWindow::countSource);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_credit, &Banner::clicked, this, &MainWindow::openMakersPage);
-    // A key locks the sizes on every change of its text, and again on every key release.
-    for (KeyField *key : {m_encryptionKey, m_decryptionKey}) {
-        connect(key, &KeyField::keyReleased, this, [this, key] { lockSizesToKey(key); });
-        connect(key, &QLineEdit::textChanged, this, [this, key] { lockSizesToKey(key); });
-    }
     m_run = std::make_unique<RunController>(RunController::Controls{
         this, m_encrypt, m_decrypt, m_stepBack, m_stepForward, m_narration, m_grid, m_source,
         m_cryptogram, m_encryptionKey, m_decryptionKey, m_width, m_height});
+    // A key locks the sizes on every change of its text, and again on every key release; the
+    // narration line says so when that changes the table, after the run's controller has seen
+    // the key's change.
+    for (KeyField *key : {m_encryptionKey, m_decryptionKey}) {
+        connect(key, &KeyField::keyReleased, this, [this, key] { lockSizesToKey(key); });
+        connect(key, &QLineEdit::textChanged, this, [this, key] { lockSizesToKey(key); });
+        connect(key, &KeyField::cutShort, this, [this](int taken, int offered) {
+            m_run->report(tr("Ключ — не длиннее %1 знаков: вставлено %2 из %3, таблица %1 × %1")
+                              .arg(KeyField::kMaxLength)
+                              .arg(taken)
+                              .arg(offered));
+        });
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
@@ -273,9 +278,10 @@ void MainWindow::countSource() {
 // field lets them move again.
 void MainWindow::lockSizesToKey(const KeyField *key) {
     const int length = int(key->text().size());
-    if (length > 0) {
+    if (length > 0 && (m_width->value() != length || m_height->value() != length)) {
         m_width->setValue(length);
         m_height->setValue(length);
+        m_run->report(tr("Таблица %1 × %1: её сторона — длина ключа").arg(length));
     }
     m_width->setEnabled(length == 0);
     m_height->setEnabled(length == 0);

@@ -9,6 +9,7 @@
 class Banner;
 class CodeUnitEdit;
 class KeyField;
+class NarrationLine;
 class Player;
 class QLabel;
 class QPushButton;
@@ -61,7 +62,7 @@ private:
     QLabel *m_heightCaption;
     QLabel *m_speedCaption;
     WorkingGrid *m_grid;
-    QLabel *m_narration;
+    NarrationLine *m_narration;
     StepButton *m_stepBack;
     StepButton *m_stepForward;
     QLabel *m_sourceCaption;

@@ -5,10 +5,10 @@
 
 namespace {
 
-// Qt's own words for a file's kind, which Qt's translation gives in the interface's language.
-QString qtWord(const char *text, const char *disambiguation = nullptr) {
-    static const char *const kContext = "QAbstractFileIconProvider";
-    return QCoreApplication::translate(kContext, text, disambiguation);
+// Qt's own words for a file's kind, which Qt's translation gives in the interface's language:
+// those of its file dialog, which the translation has.
+QString qtWord(const char *text) {
+    return QCoreApplication::translate("QFileDialog", text);
 }
 
 QMimeType typeByName(const QFileInfo &info) {
@@ -34,7 +34,7 @@ QString NameOnlyIcons::type(const QFileInfo &info) const {
     if (info.isRoot())
         return qtWord("Drive");
     if (info.isDir())
-        return qtWord("Folder", "All other platforms");
+        return qtWord("Folder");
     if (info.isFile()) {
         const QMimeType type = typeByName(info);
         return type.comment().isEmpty() ? type.name() : type.comment();

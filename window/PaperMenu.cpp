@@ -1,5 +1,6 @@
 #include "PaperMenu.h"
 
+#include "LocalFileList.h"
 #include "NameOnlyIcons.h"
 
 #include "cipher/Script.h"
@@ -28,6 +29,7 @@ QFileDialog *makeDialog(QWidget *parent, const QString &caption, const QString &
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The provider is not the dialog's, which only borrows it.
     dialog->setIconProvider(&NameOnlyIcons::shared());
+    dialog->setProxyModel(new LocalFileList(dialog));
     dialog->setLabelText(QFileDialog::Accept, accept);
     return dialog;
 }

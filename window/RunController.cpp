@@ -1,6 +1,7 @@
 #include "RunController.h"
 
 #include "KeySearch.h"
+#include "NarrationLine.h"
 #include "PaperMenu.h"
 #include "StepButton.h"
 #include "TrackBar.h"
@@ -13,11 +14,9 @@
 #include "grid/WorkingGrid.h"
 #include "player/Player.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -59,17 +58,23 @@ RunController::RunController(const Controls &controls)
         connect(size, &TrackBar::changed, this, [this] { edited(nullptr); });
     for (KeyField *field : {controls.encryptionKey, controls.decryptionKey})
         connect(field, &QLineEdit::textChanged, this, [this] { edited(nullptr); });
-    // A save says where it went on the narration line; a failure says why in a box of its own.
+    // A message on the narration line lasts until an input changes.
+    for (CodeUnitEdit *field : {controls.source, controls.cryptogram})
+        connect(field, &CodeUnitEdit::changed, this, &RunController::inputChanged);
+    for (KeyField *field : {controls.encryptionKey, controls.decryptionKey})
+        connect(field, &QLineEdit::textChanged, this, &RunController::inputChanged);
+    for (TrackBar *size : {controls.width, controls.height})
+        connect(size, &TrackBar::changed, this, &RunController::inputChanged);
+    // A save says how it ended on the narration line; a failure says why in a box of its own.
     auto *paper = new PaperMenu(*controls.grid, *m_player);
     connect(paper, &PaperMenu::finished, this,
-            [this](bool written, const QString &place, const QString &) {
-                if (written)
-                    tell(tr("Сохранено: %1").arg(QDir::toNativeSeparators(place)));
+            [this](bool written, const QString &place, const QString &error) {
+                saved(written, place, error);
             });
     m_keySearch =
         new KeySearch({controls.window, &paper->menu(), controls.cryptogram, controls.decryptionKey,
-                       controls.width, controls.height, controls.grid});
-    connect(m_keySearch, &KeySearch::told, this, &RunController::tell);
+                       controls.encryptionKey, controls.width, controls.height, controls.grid});
+    connect(m_keySearch, &KeySearch::told, this, &RunController::report);
     connect(m_keySearch, &KeySearch::searchingChanged, this, &RunController::searching);
     connect(m_keySearch, &KeySearch::progressed, this, [this](int percent) {
         m_searched = percent;
@@ -77,7 +82,7 @@ RunController::RunController(const Controls &controls)
     });
     connect(m_keySearch, &KeySearch::decryptWanted, controls.decrypt, &QPushButton::click);
     connect(m_player, &Player::runChanged, this,
-            [this] { m_keySearch->setAllowed(!m_player->isRunning()); });
+            [this] { m_keySearch->setRunning(m_player->isRunning() ? m_commandName : QString()); });
     showPosition();
 }
 
@@ -240,8 +245,35 @@ void RunController::showPosition() {
     if (!m_player->script())
         m_output = nullptr;
     if (!m_player->currentStep())
-        tell(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
+        tellPosition();
     showTitle();
+}
+
+// What the narration line tells when it has no message: the step in sight, or what to do next.
+void RunController::tellPosition() {
+    const Step *step = m_player->currentStep();
+    if (step)
+        tell(Narration::describe(*m_player->script(), *step));
+    else
+        tell(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
+}
+
+void RunController::inputChanged() {
+    if (m_message && !isBusy())
+        tellPosition();
+}
+
+// A save's end: where it went, elided to fit the line but whole for a screen reader; that it
+// was cancelled; or, beside the box that says why, that it failed.
+void RunController::saved(bool written, const QString &place, const QString &error) {
+    const QString path = QDir::toNativeSeparators(place);
+    if (written)
+        m_controls.narration->sayWithPath(tr("Сохранено: %1"), path);
+    else if (error.isEmpty())
+        m_controls.narration->say(tr("Сохранение отменено"));
+    else
+        m_controls.narration->sayWithPath(tr("Не сохранено: %1"), path);
+    m_message = true;
 }
 
 void RunController::showPaused() {
@@ -269,15 +301,12 @@ void RunController::showTitle() {
         m_controls.window->setWindowTitle(title);
 }
 
-// The narration line shows the whole sentence; so do its tooltip and what a screen reader reads.
 void RunController::tell(const QString &sentence) {
-    if (sentence == m_sentence)
-        return;
-    m_sentence = sentence;
-    QLabel *line = m_controls.narration;
-    line->setText(sentence);
-    line->setToolTip(sentence);
-    line->setAccessibleName(sentence);
-    QAccessibleEvent changed(line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    m_message = false;
+    m_controls.narration->say(sentence);
+}
+
+void RunController::report(const QString &sentence) {
+    m_controls.narration->say(sentence);
+    m_message = true;
 }

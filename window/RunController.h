@@ -14,9 +14,9 @@
 
 class KeyField;
 class KeySearch;
+class NarrationLine;
 class Padding;
 class Player;
-class QLabel;
 class QPushButton;
 struct RunProblem;
 class StepButton;
@@ -46,7 +46,7 @@ public:
         QPushButton *decrypt;
         StepButton *back;
         StepButton *forward;
-        QLabel *narration;
+        NarrationLine *narration;
         WorkingGrid *grid;
         CodeUnitEdit *source;
         CodeUnitEdit *cryptogram;
@@ -67,8 +67,13 @@ public:
     void seedPadding(quint32 seed);
     // Stops a run in progress or a key's search, as «Стоп» does.
     void stop();
-    // Puts a sentence on the narration line, also for a screen reader.
+    // Puts a sentence on the narration line, also for a screen reader: one that tells the step
+    // in sight or what to do next.
     void tell(const QString &sentence);
+    // Puts a message on the narration line: what has just happened. It stays until something
+    // else is told, or an input changes while no run or search goes on, which brings back what
+    // the line told before it.
+    void report(const QString &sentence);
 
 private:
     // One of the two cipher commands.
@@ -92,6 +97,9 @@ private:
     void showPaused();
     void showTitle();
     void searching(bool searching);
+    void saved(bool written, const QString &place, const QString &error);
+    void inputChanged();
+    void tellPosition();
 
     Controls m_controls;
     Player *m_player;
@@ -103,7 +111,7 @@ private:
     std::optional<CodeUnitEdit::ProgramWrite> m_write;
     QPushButton *m_running = nullptr;
     QString m_commandName;
-    QString m_sentence;
+    bool m_message = false; // whether the narration line holds a message
     QString m_restTitle;
     QString m_encryptCaption;
     QString m_decryptCaption;
