@@ -48,7 +48,7 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
         connect(&m_model, changed, this, &WorkingGrid::shrinkSelectionToCurrentCell);
 }
 
-void WorkingGrid::Select_Cell(int x, int y) {
+void WorkingGrid::selectCell(int x, int y) {
     selectRange(x, y, x, y);
 }
 
