@@ -123,7 +123,7 @@ private:
             top += rowHeight + mm(kGap);
         }
         entry.height = top;
-        entry.paint = [=, this](QPainter &painter, qreal at) {
+        entry.paint = [=](QPainter &painter, qreal at) {
             heading.paint(painter, at);
             for (int k = 0; k < stages.size(); ++k) {
                 GridPicture table = picture(block->tables[int(stages[k])]);
