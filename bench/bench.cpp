@@ -132,7 +132,7 @@ double outputGrowth() {
         clock.start();
         for (int i = 0; i < kSteps; ++i) {
             field->append(QStringLiteral("ж"));
-            grid->Select_Cell(i % 8, i / 8 % 8);
+            grid->selectCell(i % 8, i / 8 % 8);
             grid->viewport()->repaint();
             QCoreApplication::processEvents();
         }

@@ -54,7 +54,7 @@ void WorkingGrid::setScale(qreal scale) {
     viewport()->update();
 }
 
-void WorkingGrid::Select_Cell(int x, int y) {
+void WorkingGrid::selectCell(int x, int y) {
     selectRange(x, y, x, y);
 }
 

@@ -693,6 +693,18 @@ Take them out and find the key without them?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Сохранить задание…</source>
+        <translation>Save as an exercise…</translation>
+    </message>
+    <message>
+        <source>Сохранить задание</source>
+        <translation>Save as an exercise</translation>
+    </message>
+    <message>
+        <source>задание</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
         <source>Сохранить анимацию (GIF)…</source>
         <translation>Save an animation (GIF)…</translation>
     </message>
@@ -1039,16 +1051,8 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>The table&apos;s height, 1 to 10: by default the key&apos;s length, 8 without a key.</translation>
     </message>
     <message>
-        <source>Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно берётся от часов.</source>
-        <translation>The seed of encryption&apos;s padding letters: one seed gives the same letters. Without it the seed comes from the clock.</translation>
-    </message>
-    <message>
         <source>Перед результатом описать каждый шаг, по строке на шаг.</source>
         <translation>Before the result, tell every step, a line per step.</translation>
-    </message>
-    <message>
-        <source>Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах (заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат.</source>
-        <translation>Write a handout to a PDF file: a heading, each block in four tables (filled, after each pass, read out; two without a key) and the result.</translation>
     </message>
     <message>
         <source>В PDF — каждый шаг с его пояснением, а не таблицы блоков.</source>
@@ -1183,12 +1187,164 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>characters</translation>
     </message>
     <message>
+        <source>Задания задаются как encrypt, decrypt или mixed, а не «%1».</source>
+        <translation>The tasks are given as encrypt, decrypt or mixed, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Параметры --key и --key-length не задаются вместе: ключ либо дан всем заданиям, либо тянется для каждого.</source>
+        <translation>The options --key and --key-length do not go together: either one key is given for every task, or a key is drawn for each.</translation>
+    </message>
+    <message>
+        <source>Ключ длины %1 длиннее стороны таблицы %2 × %3.</source>
+        <translation>A key of length %1 is longer than a side of the table %2 × %3.</translation>
+    </message>
+    <message>
+        <source>Вариантов (--variants) может быть от 1 до %1, а не «%2».</source>
+        <translation>The variants (--variants) may be from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Заданий в варианте (--tasks) может быть от 1 до %1, а не «%2».</source>
+        <translation>The tasks of a variant (--tasks) may be from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Не задан лист заданий: нужен --pdf с именем файла.</source>
+        <translation>No task sheet is given: --pdf with a file name is needed.</translation>
+    </message>
+    <message>
+        <source>Имя файла ответов пусто: после --answers нужно имя файла.</source>
+        <translation>The answers&apos; file name is empty: --answers needs a file name after it.</translation>
+    </message>
+    <message>
+        <source>Задания и ответы — один файл «%1»: ответы записались бы поверх заданий.</source>
+        <translation>The tasks and the answers are one file, “%1”: the answers would be written over the tasks.</translation>
+    </message>
+    <message>
+        <source>Текст не в UTF-8: в строке %1 байт 0x%2 на смещении %3 (от нуля) не начинает правильную последовательность.</source>
+        <translation>The text is not UTF-8: on line %1 the byte 0x%2 at offset %3 (from zero) starts no valid sequence.</translation>
+    </message>
+    <message>
+        <source>Текст в строке %1 не уместится на странице задания: сократите его.</source>
+        <translation>The text on line %1 would not fit on a task&apos;s page: shorten it.</translation>
+    </message>
+    <message>
+        <source>Лист заданий занял бы %1, больше предела в %2: чтобы записать его, задайте --max-pages %3 или меньше вариантов в --variants.</source>
+        <translation>The task sheets would take %1, more than the limit of %2: to write them, give --max-pages %3, or fewer variants in --variants.</translation>
+    </message>
+    <message>
+        <source>Ответы заняли бы %1, больше предела в %2: чтобы записать их, задайте --max-pages %3 или меньше вариантов в --variants.</source>
+        <translation>The answers would take %1, more than the limit of %2: to write them, give --max-pages %3, or fewer variants in --variants.</translation>
+    </message>
+    <message>
+        <source>Текстов больше %1 МиБ: задания делаются из коротких текстов, по строке на текст.</source>
+        <translation>The texts are over %1 MiB: tasks are made of short texts, a line each.</translation>
+    </message>
+    <message>
+        <source>Текстов нет: ни одна строка не дала текста для задания.</source>
+        <translation>No texts: no line gave a text for a task.</translation>
+    </message>
+    <message>
+        <source>составить задания для класса, по тексту на строку, с ответами</source>
+        <translation>make exercises for a class, a text on each line, with their answers</translation>
+    </message>
+    <message>
+        <source>Зерно букв-заполнителей шифрования, а у exercise — и текстов, ключей и заполнителей заданий: одно зерно даёт одно и то же. Без него зерно берётся от часов.</source>
+        <translation>The seed of encryption&apos;s padding letters, and for exercise of the tasks&apos; texts, keys and padding letters too: one seed gives the same. Without it the seed comes from the clock.</translation>
+    </message>
+    <message>
+        <source>Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах (заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат. У exercise — листы заданий, каждый вариант с новой страницы.</source>
+        <translation>Write a handout to a PDF file: a heading, each block in four tables (filled, after each pass, read out; two without a key) and the result. For exercise, the task sheets, each variant on a page of its own.</translation>
+    </message>
+    <message>
+        <source>Какие задания: encrypt — зашифровать текст, decrypt — расшифровать криптограмму, mixed — то и другое по очереди; по умолчанию encrypt.</source>
+        <translation>Which tasks: encrypt, to encrypt a text; decrypt, to decrypt a cryptogram; mixed, the two in turn; encrypt by default.</translation>
+    </message>
+    <message>
+        <source>Длина ключей, которые тянутся для заданий, от 1 до 10; без неё и без --key — от 3 до 6.</source>
+        <translation>The length of the keys drawn for the tasks, 1 to 10; without it and without --key, 3 to 6.</translation>
+    </message>
+    <message>
+        <source>Число вариантов, от 1 до 200; по умолчанию 1.</source>
+        <translation>The number of variants, 1 to 200; 1 by default.</translation>
+    </message>
+    <message>
+        <source>Число заданий в варианте, от 1 до 10; по умолчанию 2.</source>
+        <translation>The number of tasks in a variant, 1 to 10; 2 by default.</translation>
+    </message>
+    <message>
+        <source>Записать ответы в PDF-файл: по вариантам и заданиям ответ и таблицы каждого блока, как в раздаточном материале.</source>
+        <translation>Write the answers to a PDF file: by variant and task, the answer and each block&apos;s tables, as in the handout.</translation>
+    </message>
+    <message>
         <source>В криптограмме нет букв языка, на котором читаются кандидаты, а ключ узнаётся только по ним: ни один кандидат не выделяется.</source>
         <translation>The cryptogram has no letters of the language its candidates are read in, and only they tell the key: no candidate stands out.</translation>
     </message>
     <message>
         <source>Кандидатов с разными расшифровками меньше %1 запрошенных: их %2, и перечислены все.</source>
         <translation>There are fewer candidates with distinct decryptions than the %1 asked for: there are %2, and all are listed.</translation>
+    </message>
+    <message>
+        <source>Имя после --%1 не в UTF-8: байт 0x%2 на смещении %3 (от нуля) не начинает правильную последовательность, а PDF, картинки и анимация записываются только под именами в UTF-8.</source>
+        <translation>The name after --%1 is not UTF-8: byte 0x%2 at offset %3 (from zero) starts no valid sequence, and the PDF, the pictures and the animation are written only under UTF-8 names.</translation>
+    </message>
+    <message>
+        <source>Имя GIF-файла пусто: после --gif нужно имя файла.</source>
+        <translation>The GIF file&apos;s name is empty: --gif needs a file name.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 — об анимации: он действует только вместе с --gif.</source>
+        <translation>The option --%1 is about the animation: it works only together with --gif.</translation>
+    </message>
+    <message>
+        <source>Кадр держится целое число миллисекунд от %1 до %2, а не «%3».</source>
+        <translation>A frame is held a whole number of milliseconds from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число кадров должно быть целым числом не меньше 1, а не «%1».</source>
+        <translation>The number of frames must be a whole number of at least 1, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат.</source>
+        <translation>Write the run as an animated GIF: a frame for each picture of the steps, the steps&apos; sentences under the table; the first frame is the empty table with the text and the key, the last, held 3 s, the result.</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при начальной скорости окна.</source>
+        <translation>How many milliseconds a step&apos;s frame is held, 20 to 60000; by default the step&apos;s pause at the window&apos;s starting speed.</translation>
+    </message>
+    <message>
+        <source>В GIF — без предложений шагов под таблицей.</source>
+        <translation>No steps&apos; sentences under the table in the GIF.</translation>
+    </message>
+    <message>
+        <source>Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. Анимация длиннее не пишется.</source>
+        <translation>The most frames of the GIF, at least 1; 2000 by default. A longer animation is not written.</translation>
+    </message>
+    <message>
+        <source>Анимация заняла бы %1, больше предела в %2: чтобы записать её, задайте --max-frames %3.</source>
+        <translation>The animation would take %1, more than the limit of %2: to write it, give --max-frames %3.</translation>
+    </message>
+    <message>
+        <source>кадр</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>кадра</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source>кадров</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source> Остальное поэтому тоже не сохранено.</source>
+        <translation> So nothing else is saved either.</translation>
+    </message>
+    <message>
+        <source> Анимация поэтому не сохранена.</source>
+        <translation> So the animation is not saved.</translation>
     </message>
     <message>
         <source> Раздаточный материал и картинки шагов поэтому не сохранены.</source>
@@ -1358,69 +1514,112 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <source>Неизвестные параметры: %1.</source>
         <translation>Unknown options: %1.</translation>
     </message>
+</context>
+<context>
+    <name>Worksheet</name>
     <message>
-        <source>Имя после --%1 не в UTF-8: байт 0x%2 на смещении %3 (от нуля) не начинает правильную последовательность, а PDF, картинки и анимация записываются только под именами в UTF-8.</source>
-        <translation>The name after --%1 is not UTF-8: byte 0x%2 at offset %3 (from zero) starts no valid sequence, and the PDF, the pictures and the animation are written only under UTF-8 names.</translation>
+        <source>Задания</source>
+        <translation>Tasks</translation>
     </message>
     <message>
-        <source>Имя GIF-файла пусто: после --gif нужно имя файла.</source>
-        <translation>The GIF file&apos;s name is empty: --gif needs a file name.</translation>
+        <source>Ответы</source>
+        <translation>Answers</translation>
     </message>
     <message>
-        <source>Параметр --%1 — об анимации: он действует только вместе с --gif.</source>
-        <translation>The option --%1 is about the animation: it works only together with --gif.</translation>
+        <source>Задание %1. %2</source>
+        <translation>Task %1. %2</translation>
     </message>
     <message>
-        <source>Кадр держится целое число миллисекунд от %1 до %2, а не «%3».</source>
-        <translation>A frame is held a whole number of milliseconds from %1 to %2, not “%3”.</translation>
+        <source>Текст записан по строкам</source>
+        <translation>Text written by rows</translation>
     </message>
     <message>
-        <source>Число кадров должно быть целым числом не меньше 1, а не «%1».</source>
-        <translation>The number of frames must be a whole number of at least 1, not “%1”.</translation>
+        <source>Криптограмма записана по столбцам</source>
+        <translation>Cryptogram written by columns</translation>
     </message>
     <message>
-        <source>Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат.</source>
-        <translation>Write the run as an animated GIF: a frame for each picture of the steps, the steps&apos; sentences under the table; the first frame is the empty table with the text and the key, the last, held 3 s, the result.</translation>
+        <source>Столбцы по ключу</source>
+        <translation>Columns in key order</translation>
     </message>
     <message>
-        <source>мс</source>
-        <translation>ms</translation>
+        <source>Строки на местах</source>
+        <translation>Rows back in place</translation>
     </message>
     <message>
-        <source>Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при начальной скорости окна.</source>
-        <translation>How many milliseconds a step&apos;s frame is held, 20 to 60000; by default the step&apos;s pause at the window&apos;s starting speed.</translation>
+        <source>Строки по ключу</source>
+        <translation>Rows in key order</translation>
     </message>
     <message>
-        <source>В GIF — без предложений шагов под таблицей.</source>
-        <translation>No steps&apos; sentences under the table in the GIF.</translation>
+        <source>Столбцы на местах</source>
+        <translation>Columns back in place</translation>
     </message>
     <message>
-        <source>Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. Анимация длиннее не пишется.</source>
-        <translation>The most frames of the GIF, at least 1; 2000 by default. A longer animation is not written.</translation>
+        <source>Чтение по столбцам</source>
+        <translation>Read by columns</translation>
     </message>
     <message>
-        <source>Анимация заняла бы %1, больше предела в %2: чтобы записать её, задайте --max-frames %3.</source>
-        <translation>The animation would take %1, more than the limit of %2: to write it, give --max-frames %3.</translation>
+        <source>Чтение по строкам</source>
+        <translation>Read by rows</translation>
     </message>
     <message>
-        <source>кадр</source>
-        <translation>frame</translation>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
     </message>
     <message>
-        <source>кадра</source>
-        <translation>frames</translation>
+        <source>Фамилия и имя:</source>
+        <translation>Name:</translation>
     </message>
     <message>
-        <source>кадров</source>
-        <translation>frames</translation>
+        <source>Класс:</source>
+        <translation>Class:</translation>
     </message>
     <message>
-        <source> Остальное поэтому тоже не сохранено.</source>
-        <translation> So nothing else is saved either.</translation>
+        <source>Зашифруйте текст %1.</source>
+        <translation>Encrypt the text %1.</translation>
     </message>
     <message>
-        <source> Анимация поэтому не сохранена.</source>
-        <translation> So the animation is not saved.</translation>
+        <source>Расшифруйте криптограмму %1.</source>
+        <translation>Decrypt the cryptogram %1.</translation>
+    </message>
+    <message>
+        <source>Последнюю таблицу допишите буквами %1.</source>
+        <translation>Fill the last table up with the letters %1.</translation>
+    </message>
+    <message>
+        <source>Криптограмма:</source>
+        <translation>Cryptogram:</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Блок %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Криптограмма: %1</source>
+        <translation>Cryptogram: %1</translation>
+    </message>
+    <message>
+        <source>Ответ: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>Блок %1 из %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>-ответы</source>
+        <translation>-answers</translation>
+    </message>
+    <message>
+        <source>Задание не уместится на странице: его текст слишком длинный.</source>
+        <translation>The task would not fit on a page: its text is too long.</translation>
     </message>
 </context>
 <context>

@@ -149,9 +149,7 @@ private slots:
     // Every version in the package's changelog is a release of the AppStream data, of the same
     // day and in the same order, the newest first.
     void everyChangelogEntryIsARelease() {
-        const QString changelog = readBuilt(QStringLiteral("debian/changelog"));
-        if (changelog.isEmpty())
-            QSKIP("no Debian changelog in this build");
+        const QString changelog = readSource(QStringLiteral("debian/changelog"));
         const auto lines = QRegularExpression::MultilineOption;
         const QRegularExpression entry(QStringLiteral("^tarvelin \\(([^)]+)\\)"), lines);
         const QRegularExpression signature(QStringLiteral("^ -- .+  (.+)$"), lines);

@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("an option of the other command")
             << QByteArrayList{"decrypt", "--seed", "5"} << invalid << Verb::Decrypt
             << OptionValues() << QString()
-            << QStringLiteral("Параметр --seed не годится для decrypt: он только для encrypt.");
+            << QStringLiteral(
+                   "Параметр --seed не годится для decrypt: он только для encrypt или exercise.");
         QTest::newRow("findkey and its options")
             << QByteArrayList{"findkey", "--text-lang", "ru", "--length=4", "--top", "3", "c.txt"}
             << run << Verb::FindKey
@@ -78,18 +79,20 @@ private slots:
         QTest::newRow("an option of the cipher for findkey")
             << QByteArrayList{"findkey", "--key", "ab"} << invalid << Verb::FindKey
             << OptionValues() << QString()
-            << QStringLiteral("Параметр --key не годится для findkey: он только для encrypt или "
-                              "decrypt.");
+            << QStringLiteral("Параметр --key не годится для findkey: он только для encrypt, "
+                              "decrypt или exercise.");
         QTest::newRow("an option of findkey for the cipher")
             << QByteArrayList{"encrypt", "--top", "3"} << invalid << Verb::Encrypt << OptionValues()
             << QString()
             << QStringLiteral("Параметр --top не годится для encrypt: он только для findkey.");
         QTest::newRow("no command")
             << QByteArrayList{"--key", "ab"} << invalid << Verb::Encrypt << OptionValues()
-            << QString() << QStringLiteral("Не задана команда: encrypt, decrypt или findkey.");
+            << QString()
+            << QStringLiteral("Не задана команда: encrypt, decrypt, findkey или exercise.");
         QTest::newRow("an unknown command")
             << QByteArrayList{"code"} << invalid << Verb::Encrypt << OptionValues() << QString()
-            << QStringLiteral("Неизвестная команда «code»: нужна encrypt, decrypt или findkey.");
+            << QStringLiteral(
+                   "Неизвестная команда «code»: нужна encrypt, decrypt, findkey или exercise.");
         QTest::newRow("U+FEFF kept in a key and in a file's name")
             << QByteArrayList{"encrypt", "--key", "\uFEFFab", "f\uFEFFx.txt"} << run
             << Verb::Encrypt << OptionValues{{"key", QStringLiteral("\uFEFFab")}}
@@ -135,8 +138,8 @@ private slots:
         const QString help = requestOf({"--help"}).help;
         for (const char *part :
              {"[параметры] команда [файл]", "--key <ключ>", "--width <W>", "--steps",
-              "--pdf <файл>", "--png <папка>", "--text-lang <язык>", "Только для encrypt.",
-              "Только для findkey.",
+              "--pdf <файл>", "--png <папка>", "--text-lang <язык>",
+              "Только для encrypt или exercise.", "Только для findkey.",
               "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ"})
             QVERIFY2(help.simplified().contains(QString::fromUtf8(part)), part);
         const QString all = requestOf({"--help-all"}).help;

@@ -450,10 +450,11 @@ private slots:
             << QStringLiteral("Результат нельзя записать в UTF-8: его кодовая единица 1 (от нуля)");
         QTest::newRow("an unknown command")
             << QStringList{QStringLiteral("code")} << QByteArray("x")
-            << QStringLiteral("Неизвестная команда «code»: нужна encrypt, decrypt или findkey.");
+            << QStringLiteral(
+                   "Неизвестная команда «code»: нужна encrypt, decrypt, findkey или exercise.");
         QTest::newRow("no command")
             << QStringList{QStringLiteral("--key"), QStringLiteral("ab")} << QByteArray("x")
-            << QStringLiteral("Не задана команда: encrypt, decrypt или findkey.");
+            << QStringLiteral("Не задана команда: encrypt, decrypt, findkey или exercise.");
         QTest::newRow("an unknown option")
             << QStringList{encrypt, QStringLiteral("--colour")} << QByteArray("x")
             << QStringLiteral("Неизвестный параметр «--colour».");
@@ -487,8 +488,8 @@ private slots:
         QTest::newRow("findkey: an option of the cipher")
             << QStringList{findkey, QStringLiteral("--width"), QStringLiteral("4")}
             << QByteArray("x")
-            << QStringLiteral("Параметр --width не годится для findkey: он только для encrypt "
-                              "или decrypt.");
+            << QStringLiteral("Параметр --width не годится для findkey: он только для encrypt, "
+                              "decrypt или exercise.");
         QTest::newRow("findkey: a cryptogram past 4 MiB")
             << QStringList{findkey} << QByteArray(4 * 1024 * 1024 + 1, 'a')
             << QStringLiteral("Криптограмма больше 4 МиБ");
@@ -1115,7 +1116,8 @@ private slots:
                  {"Использование: ", "[параметры] команда [файл]", "Параметры:", "--key <ключ>",
                   "--seed <N>", "--pdf <файл>", "--png <папка>",
                   "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ "
-                  "криптограммы и расшифровать её."})
+                  "криптограммы и расшифровать её, exercise — составить задания для класса, по "
+                  "тексту на строку, с ответами."})
                 QVERIFY2(text.contains(QString::fromUtf8(part)), part);
         }
         const Outcome version = run({QStringLiteral("--version")});
@@ -1135,7 +1137,8 @@ private slots:
             QStringLiteral("Options:"),
             QStringLiteral("--key <key>"),
             QStringLiteral("encrypt — encrypt, decrypt — decrypt, findkey — find a cryptogram's "
-                           "key and decrypt it."),
+                           "key and decrypt it, exercise — make exercises for a class, a text on "
+                           "each line, with their answers."),
             QStringLiteral("«а»–«ш"),
             QStringLiteral("--lang <ru|en>")};
         const QStringList badWidth{QStringLiteral("encrypt"), QStringLiteral("--width"),

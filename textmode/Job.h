@@ -38,7 +38,8 @@ struct Job {
 
     bool drawsPaper() const { return !pdf.isEmpty() || !png.isEmpty() || !gif.isEmpty(); }
 
-    // The job a request of Kind::Run asks for, or nothing with the reason, one line in Russian,
-    // in `error`. With a key each side is as long as the key unless given; without one, 8.
+    // The job a request of Kind::Run asks for, or nothing with the reason, one line in the
+    // interface's language, in `error`. With a key each side is as long as the key unless given;
+    // without one, 8.
     static std::optional<Job> check(const Request &request, QString &error);
 };

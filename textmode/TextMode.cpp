@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Blocks.h"
 #include "Console.h"
+#include "Exercise.h"
 #include "ExitStatus.h"
 #include "FindKey.h"
 #include "Job.h"
@@ -218,6 +219,8 @@ int work(const Request &request, const Streams::Closed &closed) {
             return ExitStatus::fail(error, kBadInput);
         if (job->verb == Verb::FindKey)
             return FindKey::run(*job, *file, output);
+        if (job->verb == Verb::Exercise)
+            return Exercise::run(request, *job, *file);
         return Run(*job, output).exec(*file);
     }
     }

@@ -7,6 +7,7 @@
 #include "grid/WorkingGrid.h"
 #include "paper/Animation.h"
 #include "paper/Handout.h"
+#include "paper/Sheets.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"
 
@@ -49,6 +50,7 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
         m_menu->addAction(tr("Сохранить картинки шагов…"), this, &PaperMenu::choosePicturesFolder);
     m_animation =
         m_menu->addAction(tr("Сохранить анимацию (GIF)…"), this, &PaperMenu::chooseAnimationFile);
+    m_exercise = m_menu->addAction(tr("Сохранить задание…"), this, &PaperMenu::chooseExerciseFile);
     m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir())
         m_folder = QDir::homePath();
@@ -82,7 +84,7 @@ void PaperMenu::popUp(const QPoint &position) {
 // The items are there while a run is in sight and nothing is being saved.
 void PaperMenu::followRun() {
     const bool run = m_player.script() != nullptr && !isSaving();
-    for (QAction *action : {m_handout, m_everyStep, m_pictures, m_animation})
+    for (QAction *action : {m_handout, m_everyStep, m_pictures, m_animation, m_exercise})
         action->setEnabled(run);
 }
 
@@ -138,6 +140,21 @@ void PaperMenu::chooseAnimationFile() {
     dialog->selectFile(suggestedName(*script, QStringLiteral("gif")));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, script](const QString &file) { saveAnimation(script, file); });
+    dialog->open();
+}
+
+void PaperMenu::chooseExerciseFile() {
+    std::shared_ptr<const Script> script = m_player.script();
+    if (!script || isSaving())
+        return;
+    QFileDialog *dialog =
+        makeDialog(m_grid.window(), tr("Сохранить задание"), m_folder, tr("Сохранить"));
+    dialog->setNameFilter(tr("Документы PDF (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(tr("задание") + QStringLiteral(".pdf"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, script](const QString &file) { saveExercise(script, file); });
     dialog->open();
 }
 
@@ -205,6 +222,19 @@ void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString
                 QFile::remove(QDir(folder).filePath(name));
             run(folder, work);
         });
+}
+
+void PaperMenu::saveExercise(std::shared_ptr<const Script> script, const QString &file) {
+    m_folder = QFileInfo(file).absolutePath();
+    const QString answers = Paper::answersFile(file);
+    const auto work = [script, file, answers](const Paper::Job &job) {
+        Outcome outcome;
+        const QVector<Worksheet::Variant> variant{{1, {Worksheet::taskOf(script)}}};
+        outcome.error = Paper::writeSheets(variant, file, answers, job);
+        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        return outcome;
+    };
+    run(file + QStringLiteral(", ") + answers, work);
 }
 
 // Asks a question in a box of its own, and does `yes` when the answer is yes.

@@ -19,7 +19,8 @@ class Script;
 class WorkingGrid;
 
 // The grid's context menu: the run in sight, running, paused or finished, saved as a handout in
-// PDF, summed up or with every step, as a picture of each step, or as an animated GIF. The right
+// PDF, summed up or with every step, as a picture of each step, as an animated GIF, or as an
+// exercise: a task sheet of its text, key and table and an answer sheet beside it. The right
 // mouse button, the menu key and Shift+F10 open it; its items are active while a run is in sight.
 // The run saved is the one in sight when an item is chosen.
 //
@@ -40,6 +41,7 @@ public:
     QAction &everyStepAction() { return *m_everyStep; }
     QAction &picturesAction() { return *m_pictures; }
     QAction &animationAction() { return *m_animation; }
+    QAction &exerciseAction() { return *m_exercise; }
 
     // What the dialogs' choices do. A save that goes ahead ends with finished(); one that needs
     // an answer first asks, and goes ahead once it has it.
@@ -48,6 +50,8 @@ public:
     void savePictures(std::shared_ptr<const Script> script, const QString &folder);
     void saveAnimation(std::shared_ptr<const Script> script, const QString &file,
                        bool anyLength = false);
+    // The task sheet goes to `file`, the answer sheet to Paper::answersFile() of it.
+    void saveExercise(std::shared_ptr<const Script> script, const QString &file);
     bool isSaving() const { return m_thread != nullptr; }
 
 signals:
@@ -69,6 +73,7 @@ private:
     void chooseHandoutFile(Paper::Detail detail);
     void choosePicturesFolder();
     void chooseAnimationFile();
+    void chooseExerciseFile();
     QString suggestedName(const Script &script, const QString &suffix) const;
     void ask(const QString &question, std::function<void()> yes);
     void run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
@@ -83,6 +88,7 @@ private:
     QAction *m_everyStep;
     QAction *m_pictures;
     QAction *m_animation;
+    QAction *m_exercise;
     QString m_folder; // where the last save went, for this session
     QThread *m_thread = nullptr;
     QPointer<QProgressDialog> m_progress;
