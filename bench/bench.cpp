@@ -6,12 +6,15 @@
 
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
+#include "paper/Animation.h"
+#include "paper/StepPictures.h"
 #include "player/TimerClock.h"
 #include "window/PaperMenu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -25,6 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -126,7 +131,7 @@ double outputGrowth() {
         clock.start();
         for (int i = 0; i < kSteps; ++i) {
             field->append(QStringLiteral("ж"));
-            grid->Select_Cell(i % 8, i / 8 % 8);
+            grid->selectCell(i % 8, i / 8 % 8);
             grid->viewport()->repaint();
             QCoreApplication::processEvents();
         }
@@ -154,25 +159,74 @@ std::pair<double, double> eventLatency() {
     return {waits[waits.size() * 9 / 10], waits.back()};
 }
 
-// The same while the window saves a summary of a keyed 10 × 10 run of 1,000 characters as a
-// handout.
-std::pair<double, double> eventLatencyWhileSaving() {
+// A keyed 10 × 10 encryption of `length` letters.
+std::shared_ptr<const Script> lettersOn10x10(int length) {
     QString text;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < length; ++i)
         text += QChar(u"абвгдежзийклмнопрстуфхцчшщ"[i % 26]);
+    Padding padding(1);
+    return std::make_shared<const Script>(Command::Encrypt, text, 10, 10,
+                                          QStringLiteral("1234567890"), padding);
+}
+
+// The same while the window saves, as `save` starts it into the folder given; and how many
+// events there were.
+std::tuple<double, double, int>
+eventLatencyWhileSaving(const std::function<void(PaperMenu &, const QString &)> &save) {
     WindowFixture window;
     if (!window.openWindow())
         qFatal("the window was not shown");
-    Padding padding(1);
-    auto script = std::make_shared<const Script>(Command::Encrypt, text, 10, 10,
-                                                 QStringLiteral("1234567890"), padding);
     auto *menu = window.form->findChild<PaperMenu *>(QStringLiteral("paperMenu"));
     QTemporaryDir folder;
     QSignalSpy saved(menu, &PaperMenu::finished);
-    menu->saveHandout(script, Paper::Detail::Summary,
-                      folder.filePath(QStringLiteral("handout.pdf")));
+    save(*menu, folder.path());
     const std::vector<double> waits = eventWaits(*window.form, [&] { return !saved.isEmpty(); });
-    return {waits[waits.size() * 9 / 10], waits.back()};
+    return {waits[waits.size() * 9 / 10], waits.back(), int(waits.size())};
+}
+
+// An animation of a keyed side × side run of `length` letters: its size in kilobytes, and the
+// time to write it over the time to write the same run's step pictures, the median of 5 rounds
+// taken in turn.
+std::pair<double, double> animationFigures(int side, int length, const QString &key) {
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(u'а' + i % 32);
+    Padding padding(1);
+    const auto script =
+        std::make_shared<const Script>(Command::Encrypt, text, side, side, key, padding);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("run.gif"));
+    std::vector<double> ratios;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!Paper::writeAnimation(script, file, {}).isEmpty())
+            qFatal("the animation was not written");
+        const double animation = double(clock.nsecsElapsed());
+        clock.restart();
+        if (!Paper::writeStepPictures(script, folder.filePath(QString::number(round))).isEmpty())
+            qFatal("the pictures were not written");
+        ratios.push_back(animation / double(clock.nsecsElapsed()));
+    }
+    return {double(QFileInfo(file).size()) / 1000, median(ratios)};
+}
+
+// The animation's figures: sizes, time against the step pictures, and the window meanwhile.
+void reportAnimation() {
+    const auto [smallSize, smallRatio] = animationFigures(4, 16, QStringLiteral("ключ"));
+    report({"GIF, keyed 4 x 4, 16 letters (KB)", smallSize, 250, "its size"});
+    report({"GIF / PNG time, 4 x 4", smallRatio, 1, "writing the GIF / the run's PNG pictures"});
+    const auto [largeSize, largeRatio] = animationFigures(10, 100, QStringLiteral("ЖШЩЮЫМДФЭЯ"));
+    report({"GIF, keyed 10 x 10, 100 chars (KB)", largeSize, 1500, "its size"});
+    report({"GIF / PNG time, 10 x 10", largeRatio, 1, "writing the GIF / the run's PNG pictures"});
+    const auto [p90, worst, events] =
+        eventLatencyWhileSaving([](PaperMenu &menu, const QString &folder) {
+            menu.saveAnimation(lettersOn10x10(300), folder + QStringLiteral("/run.gif"));
+        });
+    report({"event wait while saving a GIF, 90th", p90, 16,
+            "an animation of a keyed 10 x 10 run of 300 characters"});
+    report({"event wait while saving a GIF, worst", worst, 50,
+            "the same " + std::to_string(events) + " events"});
 }
 
 // Processor time over wall time during a run at pause unit 60.
@@ -260,16 +314,25 @@ int main(int argc, char *argv[]) {
         textMode();
         return 0;
     }
+    if (app.arguments().contains(QLatin1String("gif"))) {
+        reportAnimation();
+        return 0;
+    }
     report({"pacing overhead", pacingOverhead(), 1.05,
             "wall time of a keyed 10 x 10 run at unit 1 / pauses asked"});
     report({"output growth", outputGrowth(), 1.2, "read-out step at 20,000 characters / at none"});
     const auto [p90, worst] = eventLatency();
     report({"event wait, 90th percentile (ms)", p90, 16, "keyed 10 x 10 run at the slowest speed"});
     report({"event wait, worst (ms)", worst, 50, "the same 120 events"});
-    const auto [savingP90, savingWorst] = eventLatencyWhileSaving();
+    const auto [savingP90, savingWorst, savingEvents] =
+        eventLatencyWhileSaving([](PaperMenu &menu, const QString &folder) {
+            menu.saveHandout(lettersOn10x10(1000), Paper::Detail::Summary,
+                             folder + QStringLiteral("/handout.pdf"));
+        });
     report({"event wait while saving, 90th (ms)", savingP90, 16,
             "a handout of a keyed 10 x 10 run of 1,000 characters"});
-    report({"event wait while saving, worst (ms)", savingWorst, 50, "the same events"});
+    report({"event wait while saving, worst (ms)", savingWorst, 50,
+            "the same " + std::to_string(savingEvents) + " events"});
 
     std::vector<double> startRatios, memoryRatios;
     for (int round = 0; round < 21; ++round) {
@@ -283,6 +346,7 @@ int main(int argc, char *argv[]) {
     report({"memory", median(memoryRatios), 1.10, "peak resident memory, shown and idle / bare"});
     report({"idle cost of pausing", idleCost(), 0.02, "processor time / wall time at unit 60"});
     report({"cost of a paused run", pausedCost(), 0.01, "processor time / wall time, paused"});
+    reportAnimation();
     textMode();
     return 0;
 }

@@ -1,19 +1,25 @@
-// The key finder's figures: how often it finds the key of texts it was not made from, for every
-// key length and both languages, and how long the exhaustive search takes.
+// The key finder's figures: how often the first key it gives is right, and how often it says it
+// is not sure, for cryptograms of one to four blocks, both languages and every key length, on
+// texts its statistics were not made from; and how long the exhaustive search takes.
 //
-//     keyfinder_bench [--texts hidden|tuning] [--trials N] [--language either|known] [--seed S]
-//                     [--failures show]
+//     keyfinder_bench [--texts measure|tune] [--prose only|any] [--trials N] [--seed S]
+//                     [--blocks 1,2,3,4] [--lengths 1,...,10] [--language either|known]
+//                     [--failures show] [--parts keys,tables,speed]
 //
-// The hidden texts are manual pages, Russian from manpages-ru and English from manpages; the
-// tuning texts are the sayings of fortunes-ru and fortunes the letter statistics were made from.
-// Without the packages of the texts asked for it says so and does nothing.
+// The texts are manual pages, Russian from manpages-ru and English from manpages, as the
+// packages' file lists name them. Each page belongs to one of two sets by a hash of its name:
+// the measuring set gives the figures, and the tuning set, which shares no page with it, is the
+// one any setting of the finder is tried on. Neither is what the statistics were counted from.
+// Without the packages it says so and does nothing.
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
 #include "cryptanalysis/KeyFinder.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -25,11 +31,15 @@
 namespace {
 
 struct Options {
-    bool hidden = true;
+    bool tuning = false;
     bool knownLanguage = false;
     bool failures = false;
+    bool proseOnly = true;
     int trials = 40;
     quint32 seed = 1;
+    QList<int> blocks = {1, 2, 3, 4};
+    QList<int> lengths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QStringList parts = {QStringLiteral("keys"), QStringLiteral("tables"), QStringLiteral("speed")};
 };
 
 // A manual page's text without the formatter's requests and escapes, as a reader sees it.
@@ -67,65 +77,63 @@ QString manualText(const QString &path) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString fortuneText(const QString &path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    lines.removeAll(QStringLiteral("%"));
-    return lines.join(QLatin1Char('\n'));
+// Whether a page is in the tuning set: by its name alone, so that the sets stay apart whatever
+// else is installed.
+bool inTuningSet(const QString &path) {
+    const QByteArray name = QFileInfo(path).fileName().toUtf8();
+    return QCryptographicHash::hash(name, QCryptographicHash::Md5).at(0) & 1;
 }
 
-// Up to `count` files of the folders, spread evenly over them.
-QStringList files(const QStringList &folders, const QStringList &filters, int count) {
-    QStringList all;
-    for (const QString &folder : folders) {
-        QDir dir(folder);
-        for (const QString &name : dir.entryList(filters, QDir::Files, QDir::Name))
-            all << dir.filePath(name);
-    }
-    QStringList chosen;
-    const int step = std::max(1, int(all.size()) / count);
-    for (qsizetype i = 0; i < all.size(); i += step)
-        chosen << all.at(i);
-    return chosen;
-}
-
-std::vector<QString> texts(TextLanguage language, bool hidden) {
+// The texts of the package's manual pages of one set, at least 2,000 code units each.
+std::vector<QString> texts(const QString &package, bool tuning) {
+    static const QRegularExpression page(QStringLiteral(R"(/man/([a-z]{2}/)?man[1-8]/.*\.gz$)"));
+    QFile list(QStringLiteral("/var/lib/dpkg/info/%1.list").arg(package));
     std::vector<QString> texts;
-    if (hidden) {
-        const QString root = language == TextLanguage::Russian ? QStringLiteral("/usr/share/man/ru")
-                                                               : QStringLiteral("/usr/share/man");
-        QStringList folders;
-        for (const char *section : {"man1", "man2", "man3", "man4", "man5", "man7", "man8"})
-            folders << root + QLatin1Char('/') + QLatin1String(section);
-        for (const QString &path : files(folders, {QStringLiteral("*.gz")}, 300))
-            texts.push_back(manualText(path));
-    } else {
-        const QString root = language == TextLanguage::Russian
-                                 ? QStringLiteral("/usr/share/games/fortunes/ru")
-                                 : QStringLiteral("/usr/share/games/fortunes");
-        for (const QString &path : files({root}, {}, 300))
-            if (!path.endsWith(QLatin1String(".dat")) && !path.endsWith(QLatin1String("ascii-art")))
-                texts.push_back(fortuneText(path));
+    if (!list.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line);
+        if (!page.match(path).hasMatch() || inTuningSet(path) != tuning ||
+            QFileInfo(path).isSymLink())
+            continue;
+        if (QString text = manualText(path); text.size() >= 2000)
+            texts.push_back(std::move(text));
     }
-    texts.erase(std::remove_if(texts.begin(), texts.end(),
-                               [](const QString &text) { return text.size() < 2000; }),
-                texts.end());
     return texts;
 }
 
-// A passage from a line's start with `length` code units besides its spaces.
-QString passage(const std::vector<QString> &texts, int length, QRandomGenerator &random) {
-    const QString &text = texts[random.bounded(quint32(texts.size()))];
-    qsizetype start = random.bounded(int(text.size() - 1200));
-    start = start == 0 ? 0 : text.indexOf(QLatin1Char('\n'), start) + 1;
-    QString out;
-    int units = 0;
-    for (qsizetype i = start; units < length; i = (i + 1) % text.size()) {
-        out += text.at(i);
-        units += text.at(i) != QLatin1Char(' ');
+struct Pool {
+    std::vector<QString> texts;
+    bool proseOnly = true;
+};
+
+// Whether at least two thirds of the code units but spaces are letters: prose, not a table of
+// numbers or a listing.
+bool isProse(const QString &text) {
+    qsizetype letters = 0, units = 0;
+    for (const QChar unit : text) {
+        units += unit != QLatin1Char(' ');
+        letters += unit.isLetter();
     }
-    return out;
+    return 3 * letters >= 2 * units;
+}
+
+// A passage from a line's start with `length` code units besides its spaces, prose when the
+// pool asks for it.
+QString passage(const Pool &pool, int length, QRandomGenerator &random) {
+    for (;;) {
+        const QString &text = pool.texts[random.bounded(quint32(pool.texts.size()))];
+        qsizetype start = random.bounded(int(text.size() - 1200));
+        start = start == 0 ? 0 : text.indexOf(QLatin1Char('\n'), start) + 1;
+        QString out;
+        int units = 0;
+        for (qsizetype i = start; units < length; i = (i + 1) % text.size()) {
+            out += text.at(i);
+            units += text.at(i) != QLatin1Char(' ');
+        }
+        if (!pool.proseOnly || isProse(out))
+            return out;
+    }
 }
 
 QString randomKey(int length, QRandomGenerator &random) {
@@ -157,70 +165,114 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// How many code units a passage for `blocks` blocks of a key of `length` has. The last block is
+// short by a random amount; a cryptogram of one block holds a text too long for a shorter key's
+// block, as a key is chosen to fit a text.
+int passageLength(int blocks, int length, QRandomGenerator &random) {
+    const int block = length * length;
+    if (blocks == 1) {
+        const int shorter = (length - 1) * (length - 1);
+        return shorter + 1 + int(random.bounded(block - shorter));
+    }
+    return (blocks - 1) * block + 1 + int(random.bounded(block));
+}
+
 struct Tally {
-    int found = 0;
-    int standsOut = 0;
-    int standsOutWrong = 0;
-    int trials = 0;
+    int right = 0;
+    int rightUnsure = 0; // right, and status 3
+    int wrong = 0;
+    int wrongSure = 0; // wrong, and status 0
+
+    void add(const Tally &other) {
+        right += other.right;
+        rightUnsure += other.rightUnsure;
+        wrong += other.wrong;
+        wrongSure += other.wrongSure;
+    }
+    int trials() const { return right + wrong; }
+    double percentRight() const { return 100.0 * right / std::max(1, trials()); }
+    QByteArray line() const {
+        return QStringLiteral("%1 %  %2 %  %3 of %4  %5 of %6")
+            .arg(percentRight(), 5, 'f', 1)
+            .arg(100.0 * rightUnsure / std::max(1, right), 5, 'f', 1)
+            .arg(rightUnsure, 4)
+            .arg(right, 4)
+            .arg(wrongSure, 3)
+            .arg(wrong, 3)
+            .toUtf8();
+    }
 };
 
-void accuracy(const Options &options, TextLanguage language, const std::vector<QString> &pool,
-              QRandomGenerator &random) {
-    const char *name = language == TextLanguage::Russian ? "Russian" : "English";
-    for (const int blocks : {2, 4}) {
-        std::printf("%s, %d blocks: key length, found, stands out, of them wrong, median ms\n",
-                    name, blocks);
-        Tally all;
-        for (int length = 1; length <= 10; ++length) {
-            Tally tally;
-            std::vector<double> times;
-            for (int trial = 0; trial < options.trials; ++trial) {
-                const int block = length * length;
-                const int units = (blocks - 1) * block + 1 + int(random.bounded(block));
-                const QString text = passage(pool, units, random);
-                const QString plain = QString(text).remove(QLatin1Char(' '));
-                const QString cryptogram =
-                    encrypt(text, randomKey(length, random), random.generate());
-                KeyFinder::Options search;
-                if (options.knownLanguage)
-                    search.language = language == TextLanguage::Russian
-                                          ? KeyFinder::LanguageChoice::Russian
-                                          : KeyFinder::LanguageChoice::English;
-                QElapsedTimer timer;
-                timer.start();
-                const KeyFinder::Result result = KeyFinder::find(cryptogram, search);
-                times.push_back(double(timer.nsecsElapsed()) / 1e6);
-                const bool found = !result.candidates.isEmpty() &&
-                                   result.candidates.front().text.left(plain.size()) == plain;
-                const bool standsOut = result.verdict == KeyFinder::Verdict::OneStandsOut;
-                if (options.failures && !found)
-                    std::printf("    missed: %s\n    read:   %s\n", shown(plain).constData(),
-                                result.candidates.isEmpty()
-                                    ? ""
-                                    : shown(result.candidates.front().text).constData());
-                tally.found += found;
-                tally.standsOut += standsOut;
-                tally.standsOutWrong += standsOut && !found;
-                ++tally.trials;
-            }
-            std::printf("  %2d  %5.1f %%  %5.1f %%  %3d  %8.2f\n", length,
-                        100.0 * tally.found / tally.trials, 100.0 * tally.standsOut / tally.trials,
-                        tally.standsOutWrong, median(times));
-            all.found += tally.found;
-            all.standsOut += tally.standsOut;
-            all.standsOutWrong += tally.standsOutWrong;
-            all.trials += tally.trials;
-        }
-        std::printf("  all %5.1f %%  %5.1f %%  %3d\n", 100.0 * all.found / all.trials,
-                    100.0 * all.standsOut / all.trials, all.standsOutWrong);
+const char *name(TextLanguage language) {
+    return language == TextLanguage::Russian ? "Russian" : "English";
+}
+
+// One cell of the table: a language, a number of blocks and a key length.
+Tally keys(const Options &options, TextLanguage language, const Pool &pool, int blocks, int length,
+           QRandomGenerator &random, std::vector<double> &times) {
+    Tally tally;
+    for (int trial = 0; trial < options.trials; ++trial) {
+        const QString text = passage(pool, passageLength(blocks, length, random), random);
+        const QString plain = QString(text).remove(QLatin1Char(' '));
+        const QString cryptogram = encrypt(text, randomKey(length, random), random.generate());
+        KeyFinder::Options search;
+        if (options.knownLanguage)
+            search.language = language == TextLanguage::Russian
+                                  ? KeyFinder::LanguageChoice::Russian
+                                  : KeyFinder::LanguageChoice::English;
+        QElapsedTimer timer;
+        timer.start();
+        const KeyFinder::Result result = KeyFinder::find(cryptogram, search);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const bool right = !result.candidates.isEmpty() &&
+                           result.candidates.front().text.left(plain.size()) == plain;
+        const bool sure = result.verdict == KeyFinder::Verdict::OneStandsOut;
+        if (options.failures && (!right || !sure))
+            std::printf("    %s %s\n      text: %s\n      read: %s\n", right ? "unsure" : "wrong",
+                        sure ? "SURE" : "", shown(plain).constData(),
+                        result.candidates.isEmpty()
+                            ? ""
+                            : shown(result.candidates.front().text).constData());
+        tally.right += right;
+        tally.rightUnsure += right && !sure;
+        tally.wrong += !right;
+        tally.wrongSure += !right && sure;
     }
+    return tally;
+}
+
+void keyTable(const Options &options, const Pool &russian, const Pool &english,
+              QRandomGenerator &random) {
+    std::printf("Keys: right first; of the right, status 3; of the wrong, status 0; median ms\n");
+    Tally all;
+    for (const int blocks : options.blocks) {
+        for (const TextLanguage language : {TextLanguage::Russian, TextLanguage::English}) {
+            std::printf("%s, %d block%s\n", name(language), blocks, blocks == 1 ? "" : "s");
+            Tally cell, fiveToTen;
+            for (const int length : options.lengths) {
+                std::vector<double> times;
+                const Tally tally =
+                    keys(options, language, language == TextLanguage::Russian ? russian : english,
+                         blocks, length, random, times);
+                std::printf("  %2d  %s  %8.2f\n", length, tally.line().constData(), median(times));
+                std::fflush(stdout);
+                cell.add(tally);
+                if (length >= 5)
+                    fiveToTen.add(tally);
+            }
+            std::printf("  all %s\n  5-10 %5.1f %%\n", cell.line().constData(),
+                        fiveToTen.percentRight());
+            all.add(cell);
+        }
+    }
+    std::printf("Whole table: %s\n", all.line().constData());
 }
 
 // Tables without a key, wider than high or higher than wide, of two to four blocks.
-void tables(const Options &options, TextLanguage language, const std::vector<QString> &pool,
+void tables(const Options &options, TextLanguage language, const Pool &pool,
             QRandomGenerator &random) {
     const int trials = 5 * options.trials;
-    int found = 0;
+    Tally tally;
     for (int trial = 0; trial < trials; ++trial) {
         const int width = 1 + int(random.bounded(10));
         int height = 1 + int(random.bounded(10));
@@ -236,24 +288,28 @@ void tables(const Options &options, TextLanguage language, const std::vector<QSt
         const QString plain = QString(text).remove(QLatin1Char(' '));
         const bool right = !result.candidates.isEmpty() &&
                            result.candidates.front().text.left(plain.size()) == plain;
+        const bool sure = result.verdict == KeyFinder::Verdict::OneStandsOut;
         if (options.failures && !right)
             std::printf("    missed %d × %d: %s\n    read %d × %d:   %s\n", width, height,
                         shown(plain).constData(), result.candidates.front().width,
                         result.candidates.front().height,
                         shown(result.candidates.front().text).constData());
-        found += right;
+        tally.right += right;
+        tally.rightUnsure += right && !sure;
+        tally.wrong += !right;
+        tally.wrongSure += !right && sure;
     }
-    std::printf("%s, tables without a key, 2 to 4 blocks: %.1f %% found\n",
-                language == TextLanguage::Russian ? "Russian" : "English", 100.0 * found / trials);
+    std::printf("%s, tables without a key, 2 to 4 blocks: %s\n", name(language),
+                tally.line().constData());
 }
 
-// The median wall time of searches of one key length alone on cryptograms of two blocks, of
-// text or, when `noise`, of letters drawn at random, which no order reads well.
-double searchTime(const std::vector<QString> &pool, int length, int threads, bool noise,
+// The median wall time of searches of one key length alone on cryptograms of `blocks` blocks,
+// of text or, when `noise`, of letters drawn at random, which no order reads well.
+double searchTime(const Pool &pool, int length, int blocks, int threads, bool noise,
                   QRandomGenerator &random) {
     std::vector<double> times;
     for (int run = 0; run < 15; ++run) {
-        QString text = passage(pool, 2 * length * length, random);
+        QString text = passage(pool, blocks * length * length, random);
         if (noise)
             for (QChar &unit : text)
                 unit = QChar(u'а' + random.bounded(32));
@@ -269,18 +325,25 @@ double searchTime(const std::vector<QString> &pool, int length, int threads, boo
     return median(times);
 }
 
-void speed(const std::vector<QString> &pool, QRandomGenerator &random) {
+void speed(const Pool &pool, QRandomGenerator &random) {
     double shorter = 0;
     for (int length = 1; length <= 9; ++length)
-        shorter += searchTime(pool, length, 0, false, random);
-    const double ten = searchTime(pool, 10, 0, false, random);
-    const double tenAlone = searchTime(pool, 10, 1, false, random);
-    const double noise = searchTime(pool, 10, 0, true, random);
-    std::printf("Exhaustive search of key length 10, median of 15: %.1f ms on every core "
-                "(goal <= 3000 ms: %s), %.1f ms on one, %.1f ms for noise\n",
-                ten, ten <= 3000 ? "met" : "MISSED", tenAlone, noise);
-    std::printf("Key lengths 1 to 9, each alone, sum of medians: %.1f ms (goal < length 10: %s)\n",
-                shorter, shorter < ten ? "met" : "MISSED");
+        shorter += searchTime(pool, length, 2, 0, false, random);
+    const double one = searchTime(pool, 10, 1, 0, false, random);
+    const double ten = searchTime(pool, 10, 2, 0, false, random);
+    const double tenAlone = searchTime(pool, 10, 2, 1, false, random);
+    const double noise = searchTime(pool, 10, 2, 0, true, random);
+    std::printf("Exhaustive search of key length 10, median of 15: one block %.1f ms, two "
+                "blocks %.1f ms on every core, %.1f ms on one, %.1f ms for noise\n",
+                one, ten, tenAlone, noise);
+    std::printf("Key lengths 1 to 9, each alone, two blocks, sum of medians: %.1f ms\n", shorter);
+}
+
+QList<int> numbers(const QString &list) {
+    QList<int> numbers;
+    for (const QString &item : list.split(QLatin1Char(',')))
+        numbers << item.toInt();
+    return numbers;
 }
 
 } // namespace
@@ -290,32 +353,47 @@ int main(int argc, char **argv) {
     Options options;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        const QString &value = args[i + 1];
         if (args[i] == QLatin1String("--texts"))
-            options.hidden = args[i + 1] != QLatin1String("tuning");
+            options.tuning = value == QLatin1String("tune");
         else if (args[i] == QLatin1String("--trials"))
-            options.trials = args[i + 1].toInt();
+            options.trials = value.toInt();
+        else if (args[i] == QLatin1String("--prose"))
+            options.proseOnly = value != QLatin1String("any");
         else if (args[i] == QLatin1String("--language"))
-            options.knownLanguage = args[i + 1] == QLatin1String("known");
+            options.knownLanguage = value == QLatin1String("known");
         else if (args[i] == QLatin1String("--failures"))
-            options.failures = args[i + 1] == QLatin1String("show");
+            options.failures = value == QLatin1String("show");
         else if (args[i] == QLatin1String("--seed"))
-            options.seed = args[i + 1].toUInt();
+            options.seed = value.toUInt();
+        else if (args[i] == QLatin1String("--blocks"))
+            options.blocks = numbers(value);
+        else if (args[i] == QLatin1String("--lengths"))
+            options.lengths = numbers(value);
+        else if (args[i] == QLatin1String("--parts"))
+            options.parts = value.split(QLatin1Char(','));
     }
-    const std::vector<QString> russian = texts(TextLanguage::Russian, options.hidden);
-    const std::vector<QString> english = texts(TextLanguage::English, options.hidden);
-    if (russian.empty() || english.empty()) {
-        std::printf("The key finder's figures need the texts of the packages %s; skipped.\n",
-                    options.hidden ? "manpages-ru and manpages" : "fortunes-ru and fortunes");
+    const Pool russian{texts(QStringLiteral("manpages-ru"), options.tuning), options.proseOnly};
+    const Pool english{texts(QStringLiteral("manpages"), options.tuning), options.proseOnly};
+    if (russian.texts.empty() || english.texts.empty()) {
+        std::printf("The key finder's figures need the manual pages of manpages-ru and "
+                    "manpages; skipped.\n");
         return 0;
     }
-    std::printf("%s texts: %zu Russian, %zu English; language %s; %d trials each\n",
-                options.hidden ? "Hidden" : "Tuning", russian.size(), english.size(),
-                options.knownLanguage ? "given" : "found by the search", options.trials);
+    std::printf("%s set: %zu Russian pages, %zu English; %s; language %s; %d trials a cell; "
+                "seed %u\n",
+                options.tuning ? "Tuning" : "Measuring", russian.texts.size(), english.texts.size(),
+                options.proseOnly ? "prose passages" : "any passages",
+                options.knownLanguage ? "given" : "found by the search", options.trials,
+                options.seed);
     QRandomGenerator random(options.seed);
-    accuracy(options, TextLanguage::Russian, russian, random);
-    accuracy(options, TextLanguage::English, english, random);
-    tables(options, TextLanguage::Russian, russian, random);
-    tables(options, TextLanguage::English, english, random);
-    speed(russian, random);
+    if (options.parts.contains(QLatin1String("keys")))
+        keyTable(options, russian, english, random);
+    if (options.parts.contains(QLatin1String("tables"))) {
+        tables(options, TextLanguage::Russian, russian, random);
+        tables(options, TextLanguage::English, english, random);
+    }
+    if (options.parts.contains(QLatin1String("speed")))
+        speed(russian, random);
     return 0;
 }

@@ -21,9 +21,9 @@ struct RunShape {
 // read out.
 enum class SummaryStage { Filled, FirstPass, SecondPass, ReadOut };
 
-// Each step of a run told in one plain Russian sentence: what it does and why, in terms of what
-// the table shows at that step. A line that moves is named by the place it stood in before its
-// pass, since the pass moves lines from a copy of the table taken before it; a column move that
+// Each step of a run told in one plain sentence, Russian or English: what it does and why, in terms
+// of what the table shows at that step. A line that moves is named by the place it stood in before
+// its pass, since the pass moves lines from a copy of the table taken before it; a column move that
 // leaves the rows below some row where they are says so. What a sentence says of the key's order
 // is the order the run uses: code units compared as numbers. Every character a sentence quotes
 // is visible (see Printable) and keeps its own direction.

@@ -13,6 +13,8 @@ namespace Units {
 constexpr int kCell = 4;      // a cell written or read
 constexpr int kHighlight = 8; // a line pointed at before it moves
 constexpr int kMove = 20;     // a line moved
+// Milliseconds for each unit at the window's starting speed.
+constexpr int kStartMilliseconds = 6;
 } // namespace Units
 
 // One cell of the grid given a new text by a step, with the text it held before, so that the

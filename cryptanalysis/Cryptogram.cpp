@@ -42,18 +42,30 @@ qsizetype Cryptogram::window(int blockSize) const {
     return std::min(size(), blocks * blockSize);
 }
 
-Reading Cryptogram::read(const LanguageModel &model, const Layout &layout, qsizetype units) const {
+Reading Cryptogram::read(const LanguageModel &model, const Layout &layout, qsizetype units,
+                         bool words) const {
     const std::vector<int> sources = layout.sources();
     const int blockSize = layout.blockSize();
     const quint8 *classes = this->classes(model.language());
-    ReadingCounter counter(model, units, units == size() ? blockSize - 1 : 0);
+    const qsizetype kept = words ? std::min(units, kWindow) : 0;
+    std::vector<quint16> costs;
+    std::vector<quint8> text;
+    costs.reserve(size_t(kept));
+    text.reserve(size_t(kept));
+    ReadingCounter counter(model, units, units == size() ? blockSize - 1 : 0, &costs, kept);
     for (qsizetype start = 0; start < units; start += blockSize) {
         for (const int source : sources) {
             const qsizetype at = start + source;
             counter.add(classes[at], m_paddingCosts[size_t(at)]);
+            if (qsizetype(text.size()) < kept)
+                text.push_back(classes[at]);
         }
     }
-    return counter.finish();
+    Reading reading = counter.finish();
+    if (words)
+        reading.saving = TextScore::wordSaving(model, text.data(), costs.data(),
+                                               std::min(kept, reading.length - reading.padding));
+    return reading;
 }
 
 QString Cryptogram::decrypt(const Layout &layout, qsizetype units) const {

@@ -42,8 +42,10 @@ public:
     qsizetype window(int blockSize) const;
 
     // The reading of the first `units` code units (whole blocks) of the layout's text; the
-    // padding is looked for only when they reach the end.
-    Reading read(const LanguageModel &model, const Layout &layout, qsizetype units) const;
+    // padding is looked for only when they reach the end. With `words`, the words are read in
+    // the first kWindow code units of the text.
+    Reading read(const LanguageModel &model, const Layout &layout, qsizetype units,
+                 bool words = false) const;
 
     // The first `units` code units (whole blocks) of the layout's text.
     QString decrypt(const Layout &layout, qsizetype units) const;

@@ -12,7 +12,7 @@ static void registerTables() {
 namespace {
 
 constexpr quint32 kMagic = 0x54564e47; // "TVNG"
-constexpr quint8 kVersion = 1;
+constexpr quint8 kVersion = 2;
 
 LanguageModel load(TextLanguage language) {
     static const bool registered = [] {
@@ -33,7 +33,12 @@ LanguageModel load(TextLanguage language) {
 } // namespace
 
 LanguageModel::LanguageModel(TextLanguage language, Tables tables)
-    : m_language(language), m_classes(Letters::classCount(language)), m_tables(std::move(tables)) {}
+    : LanguageModel(language, tables,
+                    Lexicon::parse(tables.words, Letters::foreignClass(language)).value()) {}
+
+LanguageModel::LanguageModel(TextLanguage language, Tables tables, Lexicon lexicon)
+    : m_language(language), m_classes(Letters::classCount(language)), m_tables(std::move(tables)),
+      m_lexicon(std::move(lexicon)) {}
 
 const LanguageModel &LanguageModel::builtIn(TextLanguage language) {
     if (language == TextLanguage::Russian) {
@@ -49,8 +54,10 @@ QByteArray LanguageModel::toBytes() const {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << kMagic << kVersion << quint8(m_classes) << m_tables.textBits << m_tables.shuffledBits;
-    for (const QByteArray *table : {&m_tables.unigram, &m_tables.bigram, &m_tables.trigram})
+    for (const QByteArray *table :
+         {&m_tables.unigram, &m_tables.bigram, &m_tables.trigram, &m_tables.quadgram})
         out.writeRawData(table->constData(), int(table->size()));
+    out << m_tables.words;
     return bytes;
 }
 
@@ -67,14 +74,18 @@ std::optional<LanguageModel> LanguageModel::fromBytes(TextLanguage language,
     if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion ||
         classes != count)
         return std::nullopt;
-    for (auto [table, size] :
-         {std::pair{&tables.unigram, count}, std::pair{&tables.bigram, count * count},
-          std::pair{&tables.trigram, count * count * count}}) {
+    int size = 1;
+    for (QByteArray *table : {&tables.unigram, &tables.bigram, &tables.trigram, &tables.quadgram}) {
+        size *= count;
         table->resize(size);
         if (in.readRawData(table->data(), size) != size)
             return std::nullopt;
     }
-    if (!in.atEnd())
+    in >> tables.words;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
-    return LanguageModel(language, std::move(tables));
+    std::optional<Lexicon> lexicon = Lexicon::parse(tables.words, Letters::foreignClass(language));
+    if (!lexicon)
+        return std::nullopt;
+    return LanguageModel(language, std::move(tables), std::move(*lexicon));
 }

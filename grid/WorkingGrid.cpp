@@ -50,7 +50,7 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
             &WorkingGrid::selectionChangedOutside);
 }
 
-void WorkingGrid::Select_Cell(int x, int y) {
+void WorkingGrid::selectCell(int x, int y) {
     selectRange(x, y, x, y);
 }
 

@@ -24,7 +24,7 @@ public:
     const GridModel &cells() const { return m_model; }
 
     // Selects the single cell (x, y) and brings it into view.
-    void Select_Cell(int x, int y);
+    void selectCell(int x, int y);
     // Selects the rectangle of cells, all bounds inclusive; the part past the counts is dropped.
     // The view follows it with the least movement: a whole row moves the view only up or down,
     // a whole column only sideways.

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>шаги %1–%2 из %3</source>
+        <translation>steps %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>шаг %1 из %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, блок %2 из %3, %4</source>
+        <translation>%1, block %2 of %3, %4</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Результат: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>имя файла пусто</source>
+        <translation>the file name is empty</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>нет такой папки</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>на его пути стоит файл, а не папка</source>
+        <translation>a file stands on its path where a folder should be</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>диск только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>квота диска исчерпана</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>файл стал бы слишком большим</source>
+        <translation>the file would grow too large</translation>
+    </message>
+    <message>
+        <source>система не принимает такое имя</source>
+        <translation>the system takes no such name</translation>
+    </message>
+    <message>
+        <source>имя слишком длинное</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это имя уже занято</source>
+        <translation>the name is taken already</translation>
+    </message>
+    <message>
+        <source>файл занят другой программой</source>
+        <translation>another program is using the file</translation>
+    </message>
+    <message>
+        <source>канал закрыт с читающей стороны</source>
+        <translation>the pipe is closed at its reading end</translation>
+    </message>
+    <message>
+        <source>устройства нет</source>
+        <translation>there is no such device</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
+    </message>
+</context>
+<context>
     <name>GridModel</name>
     <message>
         <source>пусто</source>
@@ -30,26 +128,6 @@
 </context>
 <context>
     <name>Handout</name>
-    <message>
-        <source>Шифрование</source>
-        <translation>Encryption</translation>
-    </message>
-    <message>
-        <source>Расшифрование</source>
-        <translation>Decryption</translation>
-    </message>
-    <message>
-        <source>ключ %1</source>
-        <translation>key %1</translation>
-    </message>
-    <message>
-        <source>без ключа</source>
-        <translation>no key</translation>
-    </message>
-    <message>
-        <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
-        <translation>%1, %2, table %3 × %4 (width × height)</translation>
-    </message>
     <message>
         <source>Текст: %1</source>
         <translation>Text: %1</translation>
@@ -570,6 +648,26 @@ Take them out and find the key without them?</translation>
         <source>Не удаётся записать «%1»: %2.</source>
         <translation>Cannot write “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Расшифрование</source>
+        <translation>Decryption</translation>
+    </message>
+    <message>
+        <source>ключ %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>без ключа</source>
+        <translation>no key</translation>
+    </message>
+    <message>
+        <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
+        <translation>%1, %2, table %3 × %4 (width × height)</translation>
+    </message>
 </context>
 <context>
     <name>PaperMenu</name>
@@ -628,6 +726,34 @@ Take them out and find the key without them?</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сохранить задание…</source>
+        <translation>Save as an exercise…</translation>
+    </message>
+    <message>
+        <source>Сохранить задание</source>
+        <translation>Save as an exercise</translation>
+    </message>
+    <message>
+        <source>задание</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию (GIF)…</source>
+        <translation>Save an animation (GIF)…</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию (GIF)</source>
+        <translation>Save an animation (GIF)</translation>
+    </message>
+    <message>
+        <source>Анимации GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>В анимации будет кадров: %1 — больше %2. Записать её всю?</source>
+        <translation>The animation would take %1 frames, more than %2. Write it all?</translation>
     </message>
 </context>
 <context>
@@ -780,8 +906,8 @@ The key&apos;s characters must not repeat</translation>
         <translation>The folder “%1” already holds pictures of steps: choose another folder or remove them.</translation>
     </message>
     <message>
-        <source>папку не создать</source>
-        <translation>the folder cannot be made</translation>
+        <source>Картинки шагов не сохранены: ни одной из них в папке не осталось.</source>
+        <translation>The step pictures are not saved: none of them is left in the folder.</translation>
     </message>
 </context>
 <context>
@@ -960,16 +1086,8 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>The table&apos;s height, 1 to 10: by default the key&apos;s length, 8 without a key.</translation>
     </message>
     <message>
-        <source>Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно берётся от часов.</source>
-        <translation>The seed of encryption&apos;s padding letters: one seed gives the same letters. Without it the seed comes from the clock.</translation>
-    </message>
-    <message>
         <source>Перед результатом описать каждый шаг, по строке на шаг.</source>
         <translation>Before the result, tell every step, a line per step.</translation>
-    </message>
-    <message>
-        <source>Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах (заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат.</source>
-        <translation>Write a handout to a PDF file: a heading, each block in four tables (filled, after each pass, read out; two without a key) and the result.</translation>
     </message>
     <message>
         <source>В PDF — каждый шаг с его пояснением, а не таблицы блоков.</source>
@@ -1032,18 +1150,6 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>Cannot read standard input: it is closed.</translation>
     </message>
     <message>
-        <source>Не удаётся прочитать файл «%1»: такого файла нет.</source>
-        <translation>Cannot read the file “%1”: there is no such file.</translation>
-    </message>
-    <message>
-        <source>Не удаётся прочитать файл «%1»: это папка.</source>
-        <translation>Cannot read the file “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Не удаётся прочитать файл «%1»: нет доступа.</source>
-        <translation>Cannot read the file “%1”: access denied.</translation>
-    </message>
-    <message>
         <source>Не удаётся прочитать файл «%1»: %2.</source>
         <translation>Cannot read the file “%1”: %2.</translation>
     </message>
@@ -1052,32 +1158,8 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>Cannot create a temporary file for the text in the folder “%1”: %2.</translation>
     </message>
     <message>
-        <source>канал закрыт с читающей стороны</source>
-        <translation>the pipe is closed at its reading end</translation>
-    </message>
-    <message>
-        <source>на диске нет места</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>квота диска исчерпана</source>
-        <translation>the disk quota is used up</translation>
-    </message>
-    <message>
-        <source>файл стал бы слишком большим</source>
-        <translation>the file would grow too large</translation>
-    </message>
-    <message>
         <source>он закрыт</source>
         <translation>it is closed</translation>
-    </message>
-    <message>
-        <source>ошибка ввода-вывода</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
-        <source>системная ошибка %1</source>
-        <translation>system error %1</translation>
     </message>
     <message>
         <source>Не удаётся записать результат на стандартный вывод: %1.</source>
@@ -1138,6 +1220,441 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>знаков</source>
         <translation>characters</translation>
+    </message>
+    <message>
+        <source>Задания задаются как encrypt, decrypt или mixed, а не «%1».</source>
+        <translation>The tasks are given as encrypt, decrypt or mixed, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Параметры --key и --key-length не задаются вместе: ключ либо дан всем заданиям, либо тянется для каждого.</source>
+        <translation>The options --key and --key-length do not go together: either one key is given for every task, or a key is drawn for each.</translation>
+    </message>
+    <message>
+        <source>Ключ длины %1 длиннее стороны таблицы %2 × %3.</source>
+        <translation>A key of length %1 is longer than a side of the table %2 × %3.</translation>
+    </message>
+    <message>
+        <source>Вариантов (--variants) может быть от 1 до %1, а не «%2».</source>
+        <translation>The variants (--variants) may be from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Заданий в варианте (--tasks) может быть от 1 до %1, а не «%2».</source>
+        <translation>The tasks of a variant (--tasks) may be from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Не задан лист заданий: нужен --pdf с именем файла.</source>
+        <translation>No task sheet is given: --pdf with a file name is needed.</translation>
+    </message>
+    <message>
+        <source>Имя файла ответов пусто: после --answers нужно имя файла.</source>
+        <translation>The answers&apos; file name is empty: --answers needs a file name after it.</translation>
+    </message>
+    <message>
+        <source>Задания и ответы — один файл «%1»: ответы записались бы поверх заданий.</source>
+        <translation>The tasks and the answers are one file, “%1”: the answers would be written over the tasks.</translation>
+    </message>
+    <message>
+        <source>Текст не в UTF-8: в строке %1 байт 0x%2 на смещении %3 (от нуля) не начинает правильную последовательность.</source>
+        <translation>The text is not UTF-8: on line %1 the byte 0x%2 at offset %3 (from zero) starts no valid sequence.</translation>
+    </message>
+    <message>
+        <source>Текст в строке %1 не уместится на странице задания: сократите его.</source>
+        <translation>The text on line %1 would not fit on a task&apos;s page: shorten it.</translation>
+    </message>
+    <message>
+        <source>Лист заданий занял бы %1, больше предела в %2: чтобы записать его, задайте --max-pages %3 или меньше вариантов в --variants.</source>
+        <translation>The task sheets would take %1, more than the limit of %2: to write them, give --max-pages %3, or fewer variants in --variants.</translation>
+    </message>
+    <message>
+        <source>Ответы заняли бы %1, больше предела в %2: чтобы записать их, задайте --max-pages %3 или меньше вариантов в --variants.</source>
+        <translation>The answers would take %1, more than the limit of %2: to write them, give --max-pages %3, or fewer variants in --variants.</translation>
+    </message>
+    <message>
+        <source>Текстов больше %1 МиБ: задания делаются из коротких текстов, по строке на текст.</source>
+        <translation>The texts are over %1 MiB: tasks are made of short texts, a line each.</translation>
+    </message>
+    <message>
+        <source>Текстов нет: ни одна строка не дала текста для задания.</source>
+        <translation>No texts: no line gave a text for a task.</translation>
+    </message>
+    <message>
+        <source>составить задания для класса, по тексту на строку, с ответами</source>
+        <translation>make exercises for a class, a text on each line, with their answers</translation>
+    </message>
+    <message>
+        <source>Зерно букв-заполнителей шифрования, а у exercise — и текстов, ключей и заполнителей заданий: одно зерно даёт одно и то же. Без него зерно берётся от часов.</source>
+        <translation>The seed of encryption&apos;s padding letters, and for exercise of the tasks&apos; texts, keys and padding letters too: one seed gives the same. Without it the seed comes from the clock.</translation>
+    </message>
+    <message>
+        <source>Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах (заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат. У exercise — листы заданий, каждый вариант с новой страницы.</source>
+        <translation>Write a handout to a PDF file: a heading, each block in four tables (filled, after each pass, read out; two without a key) and the result. For exercise, the task sheets, each variant on a page of its own.</translation>
+    </message>
+    <message>
+        <source>Какие задания: encrypt — зашифровать текст, decrypt — расшифровать криптограмму, mixed — то и другое по очереди; по умолчанию encrypt.</source>
+        <translation>Which tasks: encrypt, to encrypt a text; decrypt, to decrypt a cryptogram; mixed, the two in turn; encrypt by default.</translation>
+    </message>
+    <message>
+        <source>Длина ключей, которые тянутся для заданий, от 1 до 10; без неё и без --key — от 3 до 6.</source>
+        <translation>The length of the keys drawn for the tasks, 1 to 10; without it and without --key, 3 to 6.</translation>
+    </message>
+    <message>
+        <source>Число вариантов, от 1 до 200; по умолчанию 1.</source>
+        <translation>The number of variants, 1 to 200; 1 by default.</translation>
+    </message>
+    <message>
+        <source>Число заданий в варианте, от 1 до 10; по умолчанию 2.</source>
+        <translation>The number of tasks in a variant, 1 to 10; 2 by default.</translation>
+    </message>
+    <message>
+        <source>Записать ответы в PDF-файл: по вариантам и заданиям ответ и таблицы каждого блока, как в раздаточном материале.</source>
+        <translation>Write the answers to a PDF file: by variant and task, the answer and each block&apos;s tables, as in the handout.</translation>
+    </message>
+    <message>
+        <source>В криптограмме нет букв языка, на котором читаются кандидаты, а ключ узнаётся только по ним: ни один кандидат не выделяется.</source>
+        <translation>The cryptogram has no letters of the language its candidates are read in, and only they tell the key: no candidate stands out.</translation>
+    </message>
+    <message>
+        <source>Кандидатов с разными расшифровками меньше %1 запрошенных: их %2, и перечислены все.</source>
+        <translation>There are fewer candidates with distinct decryptions than the %1 asked for: there are %2, and all are listed.</translation>
+    </message>
+    <message>
+        <source>Имя после --%1 не в UTF-8: байт 0x%2 на смещении %3 (от нуля) не начинает правильную последовательность, а PDF, картинки и анимация записываются только под именами в UTF-8.</source>
+        <translation>The name after --%1 is not UTF-8: byte 0x%2 at offset %3 (from zero) starts no valid sequence, and the PDF, the pictures and the animation are written only under UTF-8 names.</translation>
+    </message>
+    <message>
+        <source>Имя GIF-файла пусто: после --gif нужно имя файла.</source>
+        <translation>The GIF file&apos;s name is empty: --gif needs a file name.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 — об анимации: он действует только вместе с --gif.</source>
+        <translation>The option --%1 is about the animation: it works only together with --gif.</translation>
+    </message>
+    <message>
+        <source>Кадр держится целое число миллисекунд от %1 до %2, а не «%3».</source>
+        <translation>A frame is held a whole number of milliseconds from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число кадров должно быть целым числом не меньше 1, а не «%1».</source>
+        <translation>The number of frames must be a whole number of at least 1, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат.</source>
+        <translation>Write the run as an animated GIF: a frame for each picture of the steps, the steps&apos; sentences under the table; the first frame is the empty table with the text and the key, the last, held 3 s, the result.</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при начальной скорости окна.</source>
+        <translation>How many milliseconds a step&apos;s frame is held, 20 to 60000; by default the step&apos;s pause at the window&apos;s starting speed.</translation>
+    </message>
+    <message>
+        <source>В GIF — без предложений шагов под таблицей.</source>
+        <translation>No steps&apos; sentences under the table in the GIF.</translation>
+    </message>
+    <message>
+        <source>Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. Анимация длиннее не пишется.</source>
+        <translation>The most frames of the GIF, at least 1; 2000 by default. A longer animation is not written.</translation>
+    </message>
+    <message>
+        <source>Анимация заняла бы %1, больше предела в %2: чтобы записать её, задайте --max-frames %3.</source>
+        <translation>The animation would take %1, more than the limit of %2: to write it, give --max-frames %3.</translation>
+    </message>
+    <message>
+        <source>кадр</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>кадра</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source>кадров</source>
+        <translation>frames</translation>
+    </message>
+    <message>
+        <source> Остальное поэтому тоже не сохранено.</source>
+        <translation> So nothing else is saved either.</translation>
+    </message>
+    <message>
+        <source> Анимация поэтому не сохранена.</source>
+        <translation> So the animation is not saved.</translation>
+    </message>
+    <message>
+        <source> Раздаточный материал и картинки шагов поэтому не сохранены.</source>
+        <translation> So neither the handout nor the step pictures are saved.</translation>
+    </message>
+    <message>
+        <source> Раздаточный материал поэтому не сохранён.</source>
+        <translation> So the handout is not saved.</translation>
+    </message>
+    <message>
+        <source> Картинки шагов поэтому не сохранены.</source>
+        <translation> So the step pictures are not saved.</translation>
+    </message>
+    <message>
+        <source>Использование: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Аргументы:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>[параметры]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Показать справку по параметрам.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Показать справку вместе с параметрами Qt для окна.</source>
+        <translation>Displays help including Qt&apos;s options for the window.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>После «%1» нет значения.</source>
+        <translation>Missing value after “%1”.</translation>
+    </message>
+    <message>
+        <source>После «%1» не ждали значения.</source>
+        <translation>Unexpected value after “%1”.</translation>
+    </message>
+    <message>
+        <source>платформа</source>
+        <translation>platform</translation>
+    </message>
+    <message>
+        <source>Платформа Qt, на которой открывается окно: xcb, wayland, offscreen…</source>
+        <translation>The Qt platform the window opens on: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>Папка, где Qt ищет модули платформ.</source>
+        <translation>The folder where Qt looks for platform plugins.</translation>
+    </message>
+    <message>
+        <source>тема</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Тема платформы Qt.</source>
+        <translation>The Qt platform&apos;s theme.</translation>
+    </message>
+    <message>
+        <source>модуль</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Ещё один модуль ввода Qt.</source>
+        <translation>One more Qt input plugin.</translation>
+    </message>
+    <message>
+        <source>геометрия</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>Размер и место окна, например 900x700+0+0.</source>
+        <translation>The window&apos;s size and place, such as 900x700+0+0.</translation>
+    </message>
+    <message>
+        <source>Значок окна.</source>
+        <translation>The window&apos;s icon.</translation>
+    </message>
+    <message>
+        <source>заголовок</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>Заголовок окна.</source>
+        <translation>The window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>сеанс</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Сеанс, который восстанавливает менеджер сеансов.</source>
+        <translation>The session that the session manager restores.</translation>
+    </message>
+    <message>
+        <source>экран</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>Экран X11, например :0.</source>
+        <translation>The X11 display, such as :0.</translation>
+    </message>
+    <message>
+        <source>То же, что -qwindowgeometry, на X11.</source>
+        <translation>The same as -qwindowgeometry, on X11.</translation>
+    </message>
+    <message>
+        <source>стиль</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Стиль виджетов Qt; окно программы всё равно рисуется в своём тёмном.</source>
+        <translation>The Qt widget style; the program&apos;s window is drawn in its own dark one all the same.</translation>
+    </message>
+    <message>
+        <source>Таблица стилей Qt для окна.</source>
+        <translation>A Qt style sheet for the window.</translation>
+    </message>
+    <message>
+        <source>порт</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Отладчик QML; в окне программы QML нет.</source>
+        <translation>The QML debugger; the program&apos;s window has no QML.</translation>
+    </message>
+    <message>
+        <source>Окно в раскладке справа налево.</source>
+        <translation>The window laid out right to left.</translation>
+    </message>
+    <message>
+        <source>В конце сказать, сколько виджетов было и осталось.</source>
+        <translation>At the end, tells how many widgets there were and are left.</translation>
+    </message>
+    <message>
+        <source>Никогда не захватывать мышь и клавиатуру (X11).</source>
+        <translation>Never grabs the mouse and the keyboard (X11).</translation>
+    </message>
+    <message>
+        <source>Захватывать их и под отладчиком (X11).</source>
+        <translation>Grabs them under a debugger too (X11).</translation>
+    </message>
+    <message>
+        <source>Говорить с X11 синхронно, для отладки.</source>
+        <translation>Speaks to X11 synchronously, for debugging.</translation>
+    </message>
+    <message>
+        <source>Параметры Qt для окна, без команды:</source>
+        <translation>Qt&apos;s options for the window, without a command:</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Неизвестные параметры: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Задания</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Задание %1. %2</source>
+        <translation>Task %1. %2</translation>
+    </message>
+    <message>
+        <source>Текст записан по строкам</source>
+        <translation>Text written by rows</translation>
+    </message>
+    <message>
+        <source>Криптограмма записана по столбцам</source>
+        <translation>Cryptogram written by columns</translation>
+    </message>
+    <message>
+        <source>Столбцы по ключу</source>
+        <translation>Columns in key order</translation>
+    </message>
+    <message>
+        <source>Строки на местах</source>
+        <translation>Rows back in place</translation>
+    </message>
+    <message>
+        <source>Строки по ключу</source>
+        <translation>Rows in key order</translation>
+    </message>
+    <message>
+        <source>Столбцы на местах</source>
+        <translation>Columns back in place</translation>
+    </message>
+    <message>
+        <source>Чтение по столбцам</source>
+        <translation>Read by columns</translation>
+    </message>
+    <message>
+        <source>Чтение по строкам</source>
+        <translation>Read by rows</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Класс:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Зашифруйте текст %1.</source>
+        <translation>Encrypt the text %1.</translation>
+    </message>
+    <message>
+        <source>Расшифруйте криптограмму %1.</source>
+        <translation>Decrypt the cryptogram %1.</translation>
+    </message>
+    <message>
+        <source>Последнюю таблицу допишите буквами %1.</source>
+        <translation>Fill the last table up with the letters %1.</translation>
+    </message>
+    <message>
+        <source>Криптограмма:</source>
+        <translation>Cryptogram:</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Блок %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Криптограмма: %1</source>
+        <translation>Cryptogram: %1</translation>
+    </message>
+    <message>
+        <source>Ответ: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>Блок %1 из %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>-ответы</source>
+        <translation>-answers</translation>
+    </message>
+    <message>
+        <source>Задание не уместится на странице: его текст слишком длинный.</source>
+        <translation>The task would not fit on a page: its text is too long.</translation>
     </message>
 </context>
 </TS>

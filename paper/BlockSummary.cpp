@@ -50,3 +50,15 @@ bool BlockSummary::next(StepCursor &cursor, BlockSummary &summary) {
     }
     return started;
 }
+
+GridPicture BlockSummary::picture(const Script &script, const CellStore &cells) {
+    GridPicture picture;
+    picture.cells = &cells;
+    picture.columns = script.gridColumns();
+    picture.rows = script.gridRows();
+    if (script.keyed()) {
+        picture.keyColumn = script.width();
+        picture.keyRow = script.height();
+    }
+    return picture;
+}

@@ -2,10 +2,12 @@
 
 #include "cipher/CellStore.h"
 #include "cipher/Narration.h"
+#include "look/GridPainter.h"
 
 #include <QString>
 #include <QVector>
 
+class Script;
 class StepCursor;
 
 // A block of a run in four pictures of its table: filled; after the first pass of moves (the
@@ -25,4 +27,8 @@ struct BlockSummary {
 
     // Walks the cursor through the next block and sums it up; false past the last block.
     static bool next(StepCursor &cursor, BlockSummary &summary);
+
+    // A table of the run as paper draws it: the run's columns and rows, its key column and row
+    // marked when it has a key.
+    static GridPicture picture(const Script &script, const CellStore &cells);
 };

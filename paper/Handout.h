@@ -22,5 +22,8 @@ int handoutPages(std::shared_ptr<const Script> script, Detail detail);
 // job was cancelled, which leaves no file.
 QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
                      const Job &job = {});
+// The same into `output`, which it opens and leaves to the caller to commit or cancel.
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, OutputFile &output,
+                     const Job &job = {});
 
 } // namespace Paper

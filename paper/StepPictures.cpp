@@ -1,14 +1,15 @@
 #include "StepPictures.h"
 
+#include "ViewWalk.h"
+
 #include "cipher/Script.h"
-#include "grid/GridModel.h"
-#include "look/GridPainter.h"
-#include "player/StepCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+
+#include <cerrno>
 
 namespace {
 
@@ -19,19 +20,14 @@ struct StepPicturesWords {
     Q_DECLARE_TR_FUNCTIONS(StepPictures)
 };
 
-qint64 stepCount(const Script &script) {
-    qint64 count = 0;
-    for (int block = 0; block < script.blockCount(); ++block)
-        count += script.steps(block).size();
-    return count;
-}
-
 } // namespace
 
 namespace Paper {
 
 QStringList stepPictures(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("step-*.png")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("step-*")}, QDir::AllEntries | QDir::System |
+                                                                  QDir::Hidden |
+                                                                  QDir::NoDotAndDotDot);
 }
 
 QString picturesInTheWay(const QString &folder) {
@@ -43,55 +39,56 @@ QString picturesInTheWay(const QString &folder) {
 }
 
 QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
-                          const Job &job) {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
-        return cannotWrite(folder, StepPicturesWords::tr("папку не создать"));
+                          const Job &job, QStringList *written) {
+    if (folder.isEmpty())
+        return cannotWrite(folder, Files::reason(ENOENT));
+    if (const int error = Files::makePath(folder))
+        return cannotWrite(folder, Files::reason(error));
     if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
         return inTheWay;
-    const qint64 steps = stepCount(*script);
+    const QDir dir(folder);
+    const qint64 steps = ViewWalk::stepCount(*script);
     const int digits = std::max(3, int(QString::number(steps).size()));
     const auto numbered = [&](qint64 number) {
         return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
     };
-    GridModel cells(script->gridColumns(), script->gridRows());
-    StepCursor cursor(script, cells);
+    ViewWalk walk(script);
     const GridStyle style = GridStyle::window();
-    GridPicture picture;
-    picture.cells = &cells.store();
-    picture.columns = script->gridColumns();
-    picture.rows = script->gridRows();
-    QImage image((GridPainter::size(picture, style) * kScale).toSize(), QImage::Format_RGB32);
+    QImage image((GridPainter::size(walk.picture(), style) * kScale).toSize(),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
-    QStringList written;
-    const auto giveUp = [&](const QString &error) {
-        for (const QString &name : written)
-            QFile::remove(dir.filePath(name));
-        return error;
+    QStringList made;
+    const auto giveUp = [&](const QString &path, int error) {
+        Files::removeAll(made);
+        if (path.isEmpty())
+            return QString();
+        return cannotWrite(path, Files::reason(error != 0 ? error : EIO)) + QLatin1Char(' ') +
+               StepPicturesWords::tr("Картинки шагов не сохранены: ни одной из них в папке не "
+                                     "осталось.");
     };
     for (;;) {
         if (job.cancelled())
-            return giveUp(QString());
-        const qint64 first = cursor.number() + 1;
-        const QVector<Step> view = cursor.nextView();
-        if (view.isEmpty())
+            return giveUp(QString(), 0);
+        if (!walk.next())
             break;
-        for (const Step &step : view)
-            if (step.selection.isSet())
-                picture.selection = step.selection;
         QPainter painter(&image);
-        GridPainter::paint(painter, QPointF(0, 0), picture, style);
+        GridPainter::paint(painter, QPointF(0, 0), walk.picture(), style);
         painter.end();
-        const qint64 last = cursor.number();
-        const QString name =
+        const qint64 first = walk.first();
+        const qint64 last = walk.last();
+        const QString path = dir.filePath(
             last > first ? QStringLiteral("step-%1-%2.png").arg(numbered(first), numbered(last))
-                         : QStringLiteral("step-%1.png").arg(numbered(first));
-        OutputFile file(dir.filePath(name));
-        if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit())
-            return giveUp(cannotWrite(dir.filePath(name), file.error()));
-        written.append(name);
+                         : QStringLiteral("step-%1.png").arg(numbered(first)));
+        Files::SystemFile file;
+        if (!file.create(path))
+            return giveUp(path, file.error());
+        made.append(path);
+        if (!image.save(&file, "PNG") || !file.finish(false))
+            return giveUp(path, file.error());
         job.report(int(last), int(steps));
     }
+    if (written)
+        *written = made;
     return QString();
 }
 

@@ -21,8 +21,9 @@ QString program() {
 }
 
 // Runs the console program with `arguments` on this console, standard input from the console and
-// standard output and error into the file `output`; gives its exit status.
-DWORD runOnConsole(const QString &arguments, const QString &output) {
+// standard output into the file `output`, standard error there too or on the console's screen;
+// gives its exit status.
+DWORD runOnConsole(const QString &arguments, const QString &output, bool errorOnScreen = false) {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE input =
         CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -30,12 +31,15 @@ DWORD runOnConsole(const QString &arguments, const QString &output) {
     const HANDLE written =
         CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(output).utf16()),
                     GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherited, OPEN_EXISTING, 0, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = input;
     startup.hStdOutput = written;
-    startup.hStdError = written;
+    startup.hStdError = errorOnScreen ? screen : written;
     std::wstring command = QStringLiteral("\"%1\" %2")
                                .arg(QDir::toNativeSeparators(program()), arguments)
                                .toStdWString();
@@ -48,9 +52,38 @@ DWORD runOnConsole(const QString &arguments, const QString &output) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
+    CloseHandle(screen);
     CloseHandle(written);
     CloseHandle(input);
     return status;
+}
+
+HANDLE openScreen() {
+    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// The console's screen: emptied, or read back from its start, its lines one after another.
+void emptyScreen() {
+    const HANDLE screen = openScreen();
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen, &info);
+    DWORD done = 0;
+    FillConsoleOutputCharacterW(screen, L' ', DWORD(info.dwSize.X) * DWORD(info.dwSize.Y), {0, 0},
+                                &done);
+    SetConsoleCursorPosition(screen, {0, 0});
+    CloseHandle(screen);
+}
+
+QString screenText() {
+    const HANDLE screen = openScreen();
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen, &info);
+    std::wstring text(size_t(info.dwSize.X) * 4, L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, text.data(), DWORD(text.size()), {0, 0}, &read);
+    CloseHandle(screen);
+    return QString::fromWCharArray(text.data(), qsizetype(read)).trimmed();
 }
 
 INPUT_RECORD key(wchar_t unit, WORD virtualKey, DWORD control, bool down) {
@@ -122,6 +155,19 @@ private slots:
         QCOMPARE(int(runOnConsole(arguments, dir.filePath(QStringLiteral("out.txt")))), status);
         QCOMPARE(GetConsoleOutputCP(), kDosCyrillic);
         QCOMPARE(GetConsoleCP(), kDosCyrillic);
+    }
+
+    // A message on the console is written whole, as UTF-16: every character of it shows.
+    void messagesShowWholeOnTheConsole() {
+        emptyScreen();
+        QCOMPARE(int(runOnConsole(QStringLiteral("encrypt --width 11"),
+                                  dir.filePath(QStringLiteral("nothing.txt")), true)),
+                 2);
+        const QString shown = screenText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Ширина таблицы должна быть целым числом от 1 до "
+                                                 "10, а не «11».")),
+                 qPrintable(shown));
+        QCOMPARE(contents(dir.filePath(QStringLiteral("nothing.txt"))), QByteArray());
     }
 
     // A 1 × 1 table gives the text back as it came: what was typed, line ends and all, in UTF-8.

@@ -66,7 +66,7 @@ private slots:
 
     void selectCellSelectsOneCell() {
         WorkingGrid grid(8, 8);
-        grid.Select_Cell(2, 5);
+        grid.selectCell(2, 5);
         QCOMPARE(selected(grid), (QList<QPair<int, int>>{{2, 5}}));
     }
 

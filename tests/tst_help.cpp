@@ -2,6 +2,7 @@
 // told in each, the window's shortcuts in both help texts, and the two languages' help texts have
 // the same sections; the package's changelog and the AppStream data know the same versions.
 #include "textmode/Options.h"
+#include "textmode/Request.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -91,6 +92,31 @@ private slots:
             QVERIFY2(tells(text, QLatin1String(entry.name)), entry.name);
     }
 
+    // --help-all is --help and Qt's own options for the window, and each manual page names each
+    // of them.
+    void helpAllAddsQtsOptions_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("English manual page") << "packaging/man/tarvelin.1.in";
+        QTest::newRow("Russian manual page") << "packaging/man/tarvelin.ru.1.in";
+    }
+    void helpAllAddsQtsOptions() {
+        QFETCH(QString, page);
+        const QString help =
+            Request::parse({QStringLiteral("tarvelin"), QStringLiteral("--help")}).help;
+        const QString all =
+            Request::parse({QStringLiteral("tarvelin"), QStringLiteral("--help-all")}).help;
+        QVERIFY(all.startsWith(help));
+        QStringList qtOptions;
+        const QRegularExpression listed(QStringLiteral("^  (-[a-z]+)"),
+                                        QRegularExpression::MultilineOption);
+        for (const auto &match : listed.globalMatch(all.mid(help.size())))
+            qtOptions.append(match.captured(1));
+        QVERIFY2(qtOptions.size() >= 10, qPrintable(all.mid(help.size())));
+        const QString text = readSource(page);
+        for (const QString &option : qtOptions)
+            QVERIFY2(tells(text, option), qPrintable(option));
+    }
+
     // The keys the window answers to that no button shows.
     void shortcutsAreTold_data() {
         QTest::addColumn<QString>("keys");
@@ -118,9 +144,7 @@ private slots:
     // Every version in the package's changelog is a release of the AppStream data, of the same
     // day and in the same order, the newest first.
     void everyChangelogEntryIsARelease() {
-        const QString changelog = readBuilt(QStringLiteral("debian/changelog"));
-        if (changelog.isEmpty())
-            QSKIP("no Debian changelog in this build");
+        const QString changelog = readSource(QStringLiteral("debian/changelog"));
         const auto lines = QRegularExpression::MultilineOption;
         const QRegularExpression entry(QStringLiteral("^tarvelin \\(([^)]+)\\)"), lines);
         const QRegularExpression signature(QStringLiteral("^ -- .+  (.+)$"), lines);

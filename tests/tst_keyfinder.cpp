@@ -170,6 +170,34 @@ private slots:
         QCOMPARE(decrypt(cryptogram, length, length, best.key), best.text);
     }
 
+    // One block alone, the case a student is given: passages of the texts above that the finder
+    // of one letter after two got wrong, found right and standing out. (For keys of 7 and 10 no
+    // passage of these texts was found that it got wrong.)
+    void findsKeysOfOneBlock_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start"); // in the text without its spaces
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Russian, key of 4") << kRussian << 140 << "9705";
+        QTest::newRow("Russian, key of 5") << kRussian << 135 << "48593";
+        QTest::newRow("English, key of 5") << kEnglish << 224 << "61952";
+        QTest::newRow("Russian, key of 6") << kRussian << 131 << "867153";
+        QTest::newRow("Russian, key of 8") << kRussian << 136 << "46107532";
+        QTest::newRow("Russian, key of 9") << kRussian << 129 << "974081236";
+    }
+    void findsKeysOfOneBlock() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(QString, key);
+        const int side = int(key.size());
+        const QString block = QString(text).remove(QLatin1Char(' ')).mid(start, side * side);
+        const QString cryptogram = encrypt(block, side, side, key, 1);
+        QCOMPARE(cryptogram.size(), block.size());
+        const KeyFinder::Result result = KeyFinder::find(cryptogram, KeyFinder::Options());
+        QVERIFY(!result.candidates.isEmpty());
+        QCOMPARE(result.candidates.front().text, block);
+        QCOMPARE(result.verdict, KeyFinder::Verdict::OneStandsOut);
+    }
+
     // A fixed key length is searched alone, and the number of candidates asked for is given.
     void fixedLengthAndKeep() {
         const QString text = passage(kRussian, 81, 2);

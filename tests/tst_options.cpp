@@ -6,6 +6,8 @@
 #include "textmode/Request.h"
 #include "textmode/Russian.h"
 
+#include "i18n/Language.h"
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -67,7 +69,8 @@ private slots:
         QTest::newRow("an option of the other command")
             << QByteArrayList{"decrypt", "--seed", "5"} << invalid << Verb::Decrypt
             << OptionValues() << QString()
-            << QStringLiteral("Параметр --seed не годится для decrypt: он только для encrypt.");
+            << QStringLiteral(
+                   "Параметр --seed не годится для decrypt: он только для encrypt или exercise.");
         QTest::newRow("findkey and its options")
             << QByteArrayList{"findkey", "--text-lang", "ru", "--length=4", "--top", "3", "c.txt"}
             << run << Verb::FindKey
@@ -76,21 +79,34 @@ private slots:
         QTest::newRow("an option of the cipher for findkey")
             << QByteArrayList{"findkey", "--key", "ab"} << invalid << Verb::FindKey
             << OptionValues() << QString()
-            << QStringLiteral("Параметр --key не годится для findkey: он только для encrypt или "
-                              "decrypt.");
+            << QStringLiteral("Параметр --key не годится для findkey: он только для encrypt, "
+                              "decrypt или exercise.");
         QTest::newRow("an option of findkey for the cipher")
             << QByteArrayList{"encrypt", "--top", "3"} << invalid << Verb::Encrypt << OptionValues()
             << QString()
             << QStringLiteral("Параметр --top не годится для encrypt: он только для findkey.");
         QTest::newRow("no command")
             << QByteArrayList{"--key", "ab"} << invalid << Verb::Encrypt << OptionValues()
-            << QString() << QStringLiteral("Не задана команда: encrypt, decrypt или findkey.");
+            << QString()
+            << QStringLiteral("Не задана команда: encrypt, decrypt, findkey или exercise.");
         QTest::newRow("an unknown command")
             << QByteArrayList{"code"} << invalid << Verb::Encrypt << OptionValues() << QString()
-            << QStringLiteral("Неизвестная команда «code»: нужна encrypt, decrypt или findkey.");
+            << QStringLiteral(
+                   "Неизвестная команда «code»: нужна encrypt, decrypt, findkey или exercise.");
+        QTest::newRow("U+FEFF kept in a key and in a file's name")
+            << QByteArrayList{"encrypt", "--key", "\uFEFFab", "f\uFEFFx.txt"} << run
+            << Verb::Encrypt << OptionValues{{"key", QStringLiteral("\uFEFFab")}}
+            << QStringLiteral("f\uFEFFx.txt") << QString();
         QTest::newRow("an unknown option, no command")
             << QByteArrayList{"--bogus"} << invalid << Verb::Encrypt << OptionValues() << QString()
-            << QStringLiteral("Неизвестный параметр «bogus».");
+            << QStringLiteral("Неизвестный параметр «--bogus».");
+        QTest::newRow("unknown options, as they were written")
+            << QByteArrayList{"encrypt", "--bogus=1", "-q"} << invalid << Verb::Encrypt
+            << OptionValues() << QString()
+            << QStringLiteral("Неизвестные параметры: «--bogus», «-q».");
+        QTest::newRow("a value for a switch")
+            << QByteArrayList{"encrypt", "--steps=2"} << invalid << Verb::Encrypt << OptionValues()
+            << QString() << QStringLiteral("После «--steps» не ждали значения.");
         QTest::newRow("an option without its value")
             << QByteArrayList{"encrypt", "--key"} << invalid << Verb::Encrypt << OptionValues()
             << QString() << QStringLiteral("После «--key» нет значения.");
@@ -116,15 +132,23 @@ private slots:
     }
 
     // The help comes from the option table, each option's value named, the commands' words and
-    // which command an option is for; its lines are wrapped to the options' column.
+    // which command an option is for; its lines are wrapped to the options' column. --help-all
+    // adds Qt's own options for the window.
     void theHelpIsMadeFromTheTable() {
-        const QString help = requestOf({"--help"}).help.simplified();
+        const QString help = requestOf({"--help"}).help;
         for (const char *part :
              {"[параметры] команда [файл]", "--key <ключ>", "--width <W>", "--steps",
-              "--pdf <файл>", "--png <папка>", "--text-lang <язык>", "Только для encrypt.",
-              "Только для findkey.",
+              "--pdf <файл>", "--png <папка>", "--text-lang <язык>",
+              "Только для encrypt или exercise.", "Только для findkey.",
               "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ"})
-            QVERIFY2(help.contains(QString::fromUtf8(part)), part);
+            QVERIFY2(help.simplified().contains(QString::fromUtf8(part)), part);
+        const QString all = requestOf({"--help-all"}).help;
+        QVERIFY(all.startsWith(help));
+        for (const char *part : {"Параметры Qt для окна, без команды:", "-platform <платформа>",
+                                 "-qmljsdebugger=<порт>", "-reverse"}) {
+            QVERIFY2(all.contains(QString::fromUtf8(part)), part);
+            QVERIFY2(!help.contains(QString::fromUtf8(part)), part);
+        }
     }
 
     void checks_data() {
@@ -139,6 +163,11 @@ private slots:
             << QByteArrayList{"decrypt", "--key", "abc", "--height", "10"} << 3 << 10 << QString();
         QTest::newRow("a character outside the BMP is two code units of the key")
             << QByteArrayList{"encrypt", "--key", "😀"} << 2 << 2 << QString();
+        QTest::newRow("U+FEFF is a character of the key")
+            << QByteArrayList{"encrypt", "--key", "\uFEFFab"} << 3 << 3 << QString();
+        QTest::newRow("U+FEFF twice")
+            << QByteArrayList{"encrypt", "--key", "\uFEFF\uFEFF"} << 0 << 0
+            << QStringLiteral("В ключе «‹BOM›‹BOM›» символ «‹BOM›» стоит дважды");
         QTest::newRow("width 0")
             << QByteArrayList{"encrypt", "--width", "0"} << 0 << 0
             << QStringLiteral("Ширина таблицы должна быть целым числом от 1 до 10, а не «0».");
@@ -188,6 +217,25 @@ private slots:
         QTest::newRow("a page limit in words")
             << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages=сто"} << 0 << 0
             << QStringLiteral("а не «сто».");
+        QTest::newRow("an animation without a name")
+            << QByteArrayList{"encrypt", "--gif="} << 0 << 0
+            << QStringLiteral("Имя GIF-файла пусто: после --gif нужно имя файла.");
+        QTest::newRow("no sentences, and a handout but no animation")
+            << QByteArrayList{"encrypt", "--no-text", "--pdf", "h.pdf"} << 0 << 0
+            << QStringLiteral("Параметр --no-text — об анимации: он действует только вместе с "
+                              "--gif.");
+        QTest::newRow("a frame limit without an animation")
+            << QByteArrayList{"decrypt", "--max-frames", "10"} << 0 << 0
+            << QStringLiteral("Параметр --max-frames — об анимации");
+        QTest::newRow("a frame shorter than a GIF keeps")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--frame-ms", "19"} << 0 << 0
+            << QStringLiteral("Кадр держится целое число миллисекунд от 20 до 60000, а не «19».");
+        QTest::newRow("a frame longer than a minute")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--frame-ms=60001"} << 0 << 0
+            << QStringLiteral("а не «60001».");
+        QTest::newRow("a frame limit of 0")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--max-frames", "0"} << 0 << 0
+            << QStringLiteral("Число кадров должно быть целым числом не меньше 1, а не «0».");
         QTest::newRow("a language without letter statistics")
             << QByteArrayList{"findkey", "--text-lang", "de"} << 0 << 0
             << QStringLiteral("Язык текста задаётся как ru или en, а не «de».");
@@ -213,6 +261,12 @@ private slots:
         QTest::newRow("an encoded surrogate in the key")
             << QByteArrayList{"decrypt", "--key", "😀\xed\xa0\x80"} << 0 << 0
             << QStringLiteral("байт 0xed на смещении 4 (от нуля)");
+        QTest::newRow("a handout's name that is not UTF-8")
+            << QByteArrayList{"encrypt", "--pdf", "caf\xe9.pdf"} << 0 << 0
+            << QStringLiteral("Имя после --pdf не в UTF-8: байт 0xe9 на смещении 3 (от нуля)");
+        QTest::newRow("a pictures' folder that is not UTF-8")
+            << QByteArrayList{"encrypt", "--png=\xff"} << 0 << 0
+            << QStringLiteral("Имя после --png не в UTF-8: байт 0xff на смещении 0");
 #endif
     }
     void checks() {
@@ -247,9 +301,19 @@ private slots:
         QCOMPARE(job->maxPages, std::optional<int>(80));
         QCOMPARE(job->png, QStringLiteral("pictures"));
         QCOMPARE(job->file, QStringLiteral("text.txt"));
+        const std::optional<Job> animated =
+            Job::check(requestOf({"decrypt", "--gif", "a.gif", "--frame-ms", "20", "--no-text",
+                                  "--max-frames", "3000"}),
+                       error);
+        QVERIFY2(animated, qPrintable(error));
+        QCOMPARE(animated->gif, QStringLiteral("a.gif"));
+        QCOMPARE(animated->frameMilliseconds, 20);
+        QVERIFY(animated->noText && animated->drawsPaper());
+        QCOMPARE(animated->maxFrames, std::optional<int>(3000));
         const std::optional<Job> plain =
-            Job::check(requestOf({"decrypt", "--pdf", "h.pdf"}), error);
+            Job::check(requestOf({"decrypt", "--pdf", "h.pdf", "--gif", "a.gif"}), error);
         QVERIFY(plain && !plain->seed && !plain->steps && !plain->allSteps && !plain->maxPages);
+        QVERIFY(plain->frameMilliseconds == 0 && !plain->noText && !plain->maxFrames);
         const std::optional<Job> bare = Job::check(requestOf({"decrypt"}), error);
         QVERIFY(bare && !bare->drawsPaper());
 
@@ -267,6 +331,55 @@ private slots:
         const std::optional<Job> every = Job::check(requestOf({"findkey"}), error);
         QVERIFY(every && every->language == KeyFinder::LanguageChoice::Either &&
                 every->keyLength == 0 && every->top == 0);
+    }
+
+    // An argument's bytes come back as they were given, each that is no UTF-8 shown as \xNN.
+    void argumentsKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8, U+FEFF first")
+            << QByteArray("\uFEFFключ") << QStringLiteral("\uFEFFключ");
+        QTest::newRow("a character outside the BMP")
+            << QByteArray("\xf0\x9f\x98\x80") << QStringLiteral("😀");
+#ifndef Q_OS_WIN
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << QStringLiteral("caf\\xe9.txt");
+        QTest::newRow("a sequence cut short, then text")
+            << QByteArray("\xd0\xe2\x82z") << QStringLiteral("\\xd0\\xe2\\x82z");
+#endif
+    }
+    void argumentsKeepTheirBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QByteArray name("tarvelin");
+        std::vector<char *> argv{name.data(), bytes.data()};
+        const QString argument = Arguments::fromBytes(int(argv.size()), argv.data()).at(1);
+        QCOMPARE(Arguments::bytesOf(argument), bytes);
+        QCOMPARE(Arguments::printable(argument), shown);
+    }
+
+    // The parser's own messages and headings, in English, quote as the program's others do.
+    void theParsersWordsInEnglish_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("an unknown option")
+            << QByteArrayList{"encrypt", "--bogus"} << QStringLiteral("Unknown option “--bogus”.");
+        QTest::newRow("unknown options") << QByteArrayList{"-x", "--bogus"}
+                                         << QStringLiteral("Unknown options: “-x”, “--bogus”.");
+        QTest::newRow("a missing value") << QByteArrayList{"encrypt", "--width"}
+                                         << QStringLiteral("Missing value after “--width”.");
+        QTest::newRow("the help's headings")
+            << QByteArrayList{"--help-all"} << QStringLiteral("Qt's options for the window");
+    }
+    void theParsersWordsInEnglish() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, said);
+        Language::install(Language::Choice::English);
+        const Request request = requestOf(arguments);
+        // Back to Russian, the parser's words over Qt's own.
+        Language::install(Language::Choice::Russian);
+        QCoreApplication::removeTranslator(&words);
+        QCoreApplication::installTranslator(&words);
+        QVERIFY2((request.error + request.help).contains(said), qPrintable(request.error));
     }
 
     void russianNounsAgreeWithTheirNumbers_data() {

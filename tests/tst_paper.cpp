@@ -9,8 +9,10 @@
 #include "fields/CodeUnitEdit.h"
 #include "fields/KeyField.h"
 #include "grid/GridModel.h"
+#include "i18n/Language.h"
 #include "look/GridPainter.h"
 #include "look/Palette.h"
+#include "paper/Files.h"
 #include "paper/Handout.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"
@@ -27,7 +29,9 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QProgressDialog>
@@ -37,6 +41,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -111,6 +123,25 @@ void checkSummaryText(const QString &file, const std::shared_ptr<const Script> &
     QVERIFY(read.contains(QStringLiteral("Результат:") +
                           withoutSpaces(Printable::visible(run->result()))));
 }
+
+#ifndef Q_OS_WIN
+// The most bytes a file of this process may hold while it stands: a write past them fails, as
+// on a full disk, instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_was);
+        rlimit limit = m_was;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_was); }
+
+private:
+    rlimit m_was{};
+};
+#endif
 
 QStringList pictures(const QString &folder) {
     return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
@@ -188,22 +219,114 @@ private slots:
         QVERIFY(!pdf.contains("/Subtype /Image"));
     }
 
-    // A file that cannot be written whole leaves nothing: no folder, a full device, no name.
+    // A file that cannot be written whole leaves nothing, and says why in the program's words:
+    // no folder, a full device, a folder in the way, no name.
     void aHandoutThatCannotBeWritten_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("no such folder") << dir.filePath(QStringLiteral("no/such/folder/h.pdf"));
-        QTest::newRow("a full device") << QStringLiteral("/dev/full");
-        QTest::newRow("no name") << QString();
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such folder")
+            << dir.filePath(QStringLiteral("no/such/folder/h.pdf")) << "нет такой папки";
+        QTest::newRow("a full device") << QStringLiteral("/dev/full") << "на диске нет места";
+        QTest::newRow("a folder") << dir.path() << "это папка";
+        QTest::newRow("no name") << QString() << "имя файла пусто";
     }
     void aHandoutThatCannotBeWritten() {
         QFETCH(QString, file);
+        QFETCH(QString, reason);
         if (file.startsWith(QLatin1String("/dev/")) && !QFile::exists(file))
             QSKIP("no such device here");
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries);
         const auto run = script(Command::Encrypt, QStringLiteral("абвгд"), 2, 2, QString());
-        QVERIFY(!Paper::writeHandout(run, Paper::Detail::Summary, file).isEmpty());
-        QVERIFY(QDir(dir.filePath(QStringLiteral("no"))).isEmpty());
+        QCOMPARE(Paper::writeHandout(run, Paper::Detail::Summary, file),
+                 Paper::cannotWrite(file, reason));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries), before);
         if (file.startsWith(QLatin1String("/dev/")))
             QVERIFY(!QFileInfo(file).isFile()); // the device is still there
+    }
+
+    // A reason reads as part of the sentence it ends: the program's own words for what users
+    // meet, in the interface's language; the system's words for the rest, lower-case where the
+    // language writes it so, without a full stop, its words unchanged.
+    void reasonsReadAsSentences_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a full disk") << false << ENOSPC << false << "на диске нет места";
+        QTest::newRow("a full disk, in English") << true << ENOSPC << false << "the disk is full";
+        QTest::newRow("a missing folder") << false << ENOENT << false << "нет такой папки";
+        QTest::newRow("a missing file") << false << ENOENT << true << "такого файла нет";
+        QTest::newRow("no access, in English") << true << EACCES << false << "access is denied";
+        QTest::newRow("a name the system takes for none")
+            << false << EINVAL << false << "система не принимает такое имя";
+        QTest::newRow("a device that is not there")
+            << true << ENXIO << false << "there is no such device";
+        QTest::newRow("the rest: the system's words")
+            << false << EMLINK << false
+            << Files::inSentence(QString::fromLocal8Bit(strerror(EMLINK)));
+    }
+    void reasonsReadAsSentences() {
+        QFETCH(bool, english);
+        QFETCH(int, error);
+        QFETCH(bool, reading);
+        QFETCH(QString, reason);
+        Language::install(english ? Language::Choice::English : Language::Choice::Russian);
+        const QString told =
+            Files::reason(error, reading ? Files::Use::Reading : Files::Use::Writing);
+        Language::install(Language::Choice::Russian);
+        QCOMPARE(told, reason);
+    }
+
+    void theSystemsWordsInMidSentence_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("inSentence");
+        QTest::newRow("a capital first") << "No space left on device"
+                                         << "no space left on device";
+        QTest::newRow("full stops, twice") << "Path not found.."
+                                           << "path not found";
+        QTest::newRow("a word in capitals") << "I/O error"
+                                            << "I/O error";
+        QTest::newRow("a name") << "QSaveFile cannot open"
+                                << "QSaveFile cannot open";
+        QTest::newRow("Russian") << "Нет места на устройстве."
+                                 << "нет места на устройстве";
+    }
+    void theSystemsWordsInMidSentence() {
+        QFETCH(QString, words);
+        QFETCH(QString, inSentence);
+        const QString system = QLocale::system().uiLanguages().value(0);
+        if (!system.startsWith(QLatin1String("en")) && !system.startsWith(QLatin1String("ru")) &&
+            system != QLatin1String("C"))
+            QSKIP("the system speaks a language that may write its nouns in capitals");
+        QCOMPARE(Files::inSentence(words), inSentence);
+    }
+
+    // A new file is made only where nothing stands: never through a link, one to nowhere
+    // included, nor over a file.
+    void aNewFileNeverWritesThroughANameThatStands_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file") << "file";
+#ifndef Q_OS_WIN
+        QTest::newRow("a link to nowhere") << "link";
+#endif
+    }
+    void aNewFileNeverWritesThroughANameThatStands() {
+        QFETCH(QString, kind);
+        const QString name = dir.filePath(QStringLiteral("standing-") + kind);
+        const QString nowhere = dir.filePath(QStringLiteral("nowhere"));
+        if (kind == QLatin1String("file")) {
+            QFile earlier(name);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        } else {
+            QVERIFY(QFile::link(nowhere, name));
+        }
+        Files::SystemFile file;
+        QVERIFY(!file.create(name));
+        QCOMPARE(file.error(), EEXIST);
+        QVERIFY(!QFile::exists(nowhere));
+        if (kind == QLatin1String("file"))
+            QCOMPARE(contents(name), QByteArray("earlier"));
     }
 
     // One picture for each view, named by its steps, twice the window's size, in its colours; a
@@ -228,6 +351,49 @@ private slots:
         QVERIFY(!Paper::writeStepPictures(run, folder).isEmpty());
         QCOMPARE(pictures(folder), names);
     }
+
+#ifndef Q_OS_WIN
+    // Pictures that cannot all be written, as on a full disk, leave none, and say so: here each
+    // file may grow to a few KiB only, as the system enforces with every write. The window's
+    // message says the same.
+    void picturesThatCannotAllBeWrittenLeaveNone_data() {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("written directly") << false;
+        QTest::newRow("saved from the window") << true;
+    }
+    void picturesThatCannotAllBeWrittenLeaveNone() {
+        QFETCH(bool, window);
+        const auto run =
+            script(Command::Encrypt, QString(60, QChar(u'ж')), 8, 8, QStringLiteral("ЖШЩЮЫМДФ"));
+        const QString folder =
+            dir.filePath(QStringLiteral("limited-%1").arg(window ? "window" : "direct"));
+        QString error;
+        QStringList left;
+        {
+            const FileSizeLimit limit(6000);
+            if (window) {
+                MainWindow form;
+                auto *menu = form.findChild<PaperMenu *>(QStringLiteral("paperMenu"));
+                QSignalSpy saved(menu, &PaperMenu::finished);
+                menu->savePictures(run, folder);
+                QVERIFY(saved.wait(20000));
+                QCOMPARE(saved.first().at(0).toBool(), false);
+                error = saved.first().at(2).toString();
+                auto *box = form.findChild<QMessageBox *>();
+                QVERIFY(box);
+                QCOMPARE(box->text(), error);
+            } else {
+                error = Paper::writeStepPictures(run, folder);
+            }
+            left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        }
+        QVERIFY2(error.contains(QStringLiteral("»: файл стал бы слишком большим. Картинки шагов "
+                                               "не сохранены: ни одной из них в папке не "
+                                               "осталось.")),
+                 qPrintable(error));
+        QCOMPARE(left, QStringList());
+    }
+#endif
 
     // A folder that cannot be made leaves nothing.
     void picturesThatCannotBeWritten() {

@@ -11,12 +11,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 #include <functional>
 #include <utility>
@@ -445,13 +450,14 @@ private slots:
             << QStringLiteral("Результат нельзя записать в UTF-8: его кодовая единица 1 (от нуля)");
         QTest::newRow("an unknown command")
             << QStringList{QStringLiteral("code")} << QByteArray("x")
-            << QStringLiteral("Неизвестная команда «code»: нужна encrypt, decrypt или findkey.");
+            << QStringLiteral(
+                   "Неизвестная команда «code»: нужна encrypt, decrypt, findkey или exercise.");
         QTest::newRow("no command")
             << QStringList{QStringLiteral("--key"), QStringLiteral("ab")} << QByteArray("x")
-            << QStringLiteral("Не задана команда: encrypt, decrypt или findkey.");
+            << QStringLiteral("Не задана команда: encrypt, decrypt, findkey или exercise.");
         QTest::newRow("an unknown option")
             << QStringList{encrypt, QStringLiteral("--colour")} << QByteArray("x")
-            << QStringLiteral("Неизвестный параметр «colour».");
+            << QStringLiteral("Неизвестный параметр «--colour».");
         QTest::newRow("an option without its value")
             << QStringList{encrypt, QStringLiteral("--key")} << QByteArray("x")
             << QStringLiteral("После «--key» нет значения.");
@@ -482,14 +488,18 @@ private slots:
         QTest::newRow("findkey: an option of the cipher")
             << QStringList{findkey, QStringLiteral("--width"), QStringLiteral("4")}
             << QByteArray("x")
-            << QStringLiteral("Параметр --width не годится для findkey: он только для encrypt "
-                              "или decrypt.");
+            << QStringLiteral("Параметр --width не годится для findkey: он только для encrypt, "
+                              "decrypt или exercise.");
         QTest::newRow("findkey: a cryptogram past 4 MiB")
             << QStringList{findkey} << QByteArray(4 * 1024 * 1024 + 1, 'a')
             << QStringLiteral("Криптограмма больше 4 МиБ");
         QTest::newRow("an unknown option and no command")
             << QStringList{QStringLiteral("--bogus")} << QByteArray()
-            << QStringLiteral("Неизвестный параметр «bogus».");
+            << QStringLiteral("Неизвестный параметр «--bogus».");
+        QTest::newRow("U+FEFF twice as the key")
+            << QStringList{encrypt, QStringLiteral("--key"), QStringLiteral("\uFEFF\uFEFF")}
+            << QByteArray("x")
+            << QStringLiteral("В ключе «‹BOM›‹BOM›» символ «‹BOM›» стоит дважды");
 #ifdef Q_OS_WIN
         QTest::newRow("half of a surrogate pair alone in the key")
             << QStringList{encrypt, QStringLiteral("--key"),
@@ -530,22 +540,52 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         const QStringList steps{QStringLiteral("encrypt"), QStringLiteral("--steps")};
-        QTest::newRow("a handout that cannot be written, and the steps")
+        const QString separator = QDir::separator();
+        QTest::newRow("a handout in a missing folder, and the steps")
             << steps + QStringList{QStringLiteral("--pdf"), QStringLiteral("%/none/handout.pdf")}
-            << QStringLiteral("Не удаётся записать «");
-        QTest::newRow("pictures that cannot be written, and the steps")
+            << QStringLiteral("%1none%1handout.pdf»: нет такой папки.").arg(separator);
+        QTest::newRow("an animation in a missing folder, and the steps")
+            << steps + QStringList{QStringLiteral("--gif"), QStringLiteral("%/none/a.gif")}
+            << QStringLiteral("%1none%1a.gif»: нет такой папки.").arg(separator);
+        QTest::newRow("pictures behind a file, and the steps")
             << steps + QStringList{QStringLiteral("--png"), QStringLiteral("%/empty.txt/pictures")}
-            << QString();
+            << QStringLiteral("%1empty.txt%1pictures»: на его пути стоит файл, а не папка.")
+                   .arg(separator);
+        QTest::newRow("a handout over a write-protected file")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--pdf"),
+                           QStringLiteral("%/protected.pdf")}
+            << QStringLiteral("protected.pdf»: файл защищён от записи.");
+        QTest::newRow("a handout over a folder")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--pdf"), QStringLiteral("%")}
+            << QStringLiteral("»: это папка.");
+#ifdef Q_OS_WIN
+        QTest::newRow("a handout's name the system takes for none")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--pdf"),
+                           QStringLiteral("%/a:b.pdf")}
+            << QStringLiteral("a:b.pdf»: система не принимает такое имя.");
+#endif
     }
+    // The reason is the program's own sentence, in mid-sentence; a path is told once, with the
+    // system's separators.
     void failedWritesClaimNothing() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
+        const QString protectedFile = path(QStringLiteral("protected.pdf"));
+        if (arguments.contains(QStringLiteral("%/protected.pdf"))) {
+            QFile::setPermissions(protectedFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            writeFile(protectedFile, "earlier");
+            QVERIFY(QFile::setPermissions(protectedFile, QFileDevice::ReadOwner));
+            if (QFileInfo(protectedFile).isWritable())
+                QSKIP("this user writes a write-protected file all the same");
+        }
         for (QString &argument : arguments)
             argument.replace(QLatin1Char('%'), dir.path());
         const Outcome outcome = run(arguments, "шифр");
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
         checkComplaint(outcome, message);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf.*")}, QDir::Files),
+                 QStringList());
     }
 
     // The key of a cryptogram of a few blocks is found without it: the first line is a key
@@ -638,6 +678,37 @@ private slots:
         checkComplaint(outcome, QStringLiteral("Ни один кандидат не выделяется"));
     }
 
+    // What the candidates cannot tell is said: a cryptogram without the letters they are read by
+    // reads the same by any key, status 3; fewer candidates than --top asks for are all listed,
+    // and how many there are is told.
+    void findkeySaysWhatTheCandidatesCannotTell_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("cryptogram");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("message");
+        const QString noLetters = QStringLiteral("В криптограмме нет букв языка, на котором "
+                                                 "читаются кандидаты");
+        QTest::newRow("a line break alone") << QStringList() << QByteArray("\n") << 2 << noLetters;
+        QTest::newRow("digits") << QStringList() << QByteArray("1234") << 1 << noLetters;
+        QTest::newRow("Russian letters read as English")
+            << QStringList{QStringLiteral("--text-lang=en")} << QByteArray("абвг") << 1
+            << noLetters;
+        QTest::newRow("fewer candidates than asked for")
+            << QStringList{QStringLiteral("--top"), QStringLiteral("5")} << QByteArray("ab") << 1
+            << QStringLiteral("Кандидатов с разными расшифровками меньше 5 запрошенных: их 1, и "
+                              "перечислены все.");
+    }
+    void findkeySaysWhatTheCandidatesCannotTell() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, cryptogram);
+        QFETCH(int, lines);
+        QFETCH(QString, message);
+        const Outcome outcome = run(QStringList{QStringLiteral("findkey")} + arguments, cryptogram);
+        QCOMPARE(outcome.status, 3);
+        QCOMPARE(outcome.out.count('\n'), lines);
+        QVERIFY2(QString::fromUtf8(outcome.err).contains(message), outcome.err.constData());
+    }
+
     // A handout sums each block up in four tables unless every step is asked for. One past 50
     // pages is refused before anything is written, with the pages it would take, until
     // --max-pages lets it have them.
@@ -692,12 +763,116 @@ private slots:
                  qPrintable(QString::number(summaryPages)));
     }
 
+    // An animation of more frames than asked for is refused before anything is written, with
+    // the frames it would take; given them, it holds each step's frame as long as asked.
+    void anAnimationsFramesAreCountedBeforeItIsWritten() {
+        const QString gif = path(QStringLiteral("counted.gif"));
+        const QStringList encrypt{QStringLiteral("encrypt"),
+                                  QStringLiteral("--key"),
+                                  QStringLiteral("ключ"),
+                                  QStringLiteral("--seed"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("--gif"),
+                                  gif,
+                                  QStringLiteral("--no-text"),
+                                  QStringLiteral("--frame-ms"),
+                                  QStringLiteral("40")};
+        const QByteArray text = "привет мир";
+        const Outcome refused =
+            run(encrypt + QStringList{QStringLiteral("--max-frames"), QStringLiteral("5")}, text);
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY(!QFile::exists(gif));
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("^Анимация заняла бы (\\d+) кадр(а|ов)?, больше "
+                                              "предела в 5: чтобы записать её, задайте "
+                                              "--max-frames \\1\\.\n$"))
+                .match(QString::fromUtf8(refused.err));
+        QVERIFY2(said.hasMatch(), refused.err.constData());
+        const int frames = said.captured(1).toInt();
+
+        const Outcome lifted = run(
+            encrypt + QStringList{QStringLiteral("--max-frames"), QString::number(frames)}, text);
+        QCOMPARE(lifted.status, 0);
+        QCOMPARE(lifted.out,
+                 script(Command::Encrypt, QString::fromUtf8(text), 4, 4, QStringLiteral("ключ"), 2)
+                     .result()
+                     .toUtf8());
+        QImageReader reader(gif, "gif");
+        QCOMPARE(reader.imageCount(), frames);
+        QVector<int> delays;
+        while (!reader.read().isNull())
+            delays.append(reader.nextImageDelay());
+        QCOMPARE(delays.size(), frames);
+        QCOMPARE(delays.mid(1, frames - 2), QVector<int>(frames - 2, 40));
+    }
+
+    // An animation stands only beside the other outputs of its run: when one of them fails, or
+    // it fails itself, none is new, and an older file of its name is as it was.
+    void anAnimationStandsOrFallsWithTheOthers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("gif");
+        QTest::newRow("pictures that cannot be written")
+            << QStringList{QStringLiteral("--png"), QStringLiteral("%/empty.txt/pictures")}
+            << QStringLiteral("%/older.gif");
+        QTest::newRow("a handout that cannot be written")
+            << QStringList{QStringLiteral("--pdf"), QStringLiteral("%/none/h.pdf")}
+            << QStringLiteral("%/older.gif");
+        QTest::newRow("an animation on a full device, a handout beside it")
+            << QStringList{QStringLiteral("--pdf"), QStringLiteral("%/beside-full.pdf")}
+            << QStringLiteral("/dev/full");
+    }
+    void anAnimationStandsOrFallsWithTheOthers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, gif);
+        if (gif.startsWith(QLatin1String("/dev/")) && !QFile::exists(gif))
+            QSKIP("no such device here");
+        gif.replace(QLatin1Char('%'), dir.path());
+        for (QString &argument : arguments)
+            argument.replace(QLatin1Char('%'), dir.path());
+        const bool older = !gif.startsWith(QLatin1String("/dev/"));
+        if (older)
+            writeFile(gif, "older");
+        const Outcome outcome =
+            run(QStringList{QStringLiteral("encrypt"), QStringLiteral("--gif"), gif} + arguments,
+                "шифр");
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, QStringLiteral("Не удаётся записать «"));
+        if (older) {
+            QFile kept(gif);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("older"));
+        }
+        QVERIFY(!QFile::exists(path(QStringLiteral("beside-full.pdf"))));
+        QCOMPARE(
+            QDir(dir.path()).entryList({QStringLiteral("older.gif.*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+    }
+
     // Pictures that would mix with an earlier run's are refused with status 2, before the
-    // handout or anything else is written.
+    // handout or anything else is written, whatever stands at a picture's name: nothing is
+    // written through it.
+    void aFolderWithStepPicturesIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("an earlier picture") << QStringLiteral("file");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+#ifndef Q_OS_WIN
+        QTest::newRow("a link to nowhere") << QStringLiteral("link");
+#endif
+    }
     void aFolderWithStepPicturesIsRefused() {
-        const QString pictures = path(QStringLiteral("pictured"));
+        QFETCH(QString, kind);
+        const QString pictures = path(QStringLiteral("pictured-") + kind);
         QVERIFY(QDir().mkpath(pictures));
-        writeFile(QDir(pictures).filePath(QStringLiteral("step-001.png")), "earlier");
+        const QString standing = QDir(pictures).filePath(QStringLiteral("step-001.png"));
+        const QString nowhere = path(QStringLiteral("nowhere.png"));
+        if (kind == QLatin1String("file"))
+            writeFile(standing, "earlier");
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(standing));
+        else
+            QVERIFY(QFile::link(nowhere, standing));
         const QString pdf = path(QStringLiteral("beside.pdf"));
         const Outcome outcome = run({QStringLiteral("encrypt"), QStringLiteral("--png"), pictures,
                                      QStringLiteral("--pdf"), pdf},
@@ -707,11 +882,145 @@ private slots:
         checkComplaint(outcome, QStringLiteral("» уже есть картинки шагов: выберите другую папку "
                                                "или удалите их."));
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(QDir(pictures).entryList(QDir::Files),
+        QCOMPARE(QDir(pictures).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("step-001.png")});
+        QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // Every argument is kept to the code point, U+FEFF included, through the system's command
+    // line: in the key, in the text's file name and in the handout's.
+    void argumentsKeepEveryCodePoint() {
+        const QString text = QStringLiteral("шифр");
+        const QString source = path(QStringLiteral("f\uFEFFx.txt"));
+        writeFile(source, text.toUtf8());
+        const QString pdf = path(QStringLiteral("o\uFEFFut.pdf"));
+        const QString key = QStringLiteral("\uFEFFab");
+        const Outcome outcome =
+            run({QStringLiteral("encrypt"), QStringLiteral("--key"), key, QStringLiteral("--seed"),
+                 QStringLiteral("7"), QStringLiteral("--pdf"), pdf, source});
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, script(Command::Encrypt, text, 3, 3, key, 7).result().toUtf8());
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(!QFile::exists(path(QStringLiteral("out.pdf"))));
     }
 
 #ifndef Q_OS_WIN
+    // The text's file is opened by its name's own bytes, UTF-8 or not; a message shows a byte
+    // that is no UTF-8 as \xNN. The handout's and the pictures' names must be UTF-8.
+    void aNameThatIsNotUtf8_data() {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the text's file") << QStringLiteral("--width 1 --height 1 \"$name\"") << 0
+                                         << QByteArray("ab") << QString();
+        QTest::newRow("a missing file")
+            << QStringLiteral("\"no$name\"") << 2 << QByteArray()
+            << QStringLiteral("Не удаётся прочитать файл «no\\xe9.txt»: такого файла нет.\n");
+        QTest::newRow("a handout")
+            << QStringLiteral("--pdf \"$name.pdf\" \"$name\"") << 2 << QByteArray()
+            << QStringLiteral("Имя после --pdf не в UTF-8: байт 0xe9 на смещении 0 (от нуля)");
+    }
+    void aNameThatIsNotUtf8() {
+        QFETCH(QString, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, message);
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("name=$(printf '\\351.txt'); printf ab > \"$name\"; "
+                                    "\"$0\" encrypt %1; status=$?; rm \"$name\"; exit $status")
+                         .arg(arguments),
+                     program()});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), status);
+        QCOMPARE(shell.readAllStandardOutput(), out);
+        const QString error = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(message.isEmpty() ? error.isEmpty() : error.contains(message), qPrintable(error));
+    }
+
+    // The result, the handout and the pictures stand or fall together: when any of them cannot
+    // be written, the handout is not put in place, an earlier file of its name stays as it was,
+    // no picture is left, and the status is 1, told in one line with the system's reason.
+    void outputsStandOrFallTogether_data() {
+        QTest::addColumn<QString>("script"); // $pdf, $png and the program as $0
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("unwritable"); // the pictures' folder
+        // Pictures that cannot all be written: a small full disk as root, a folder this user
+        // cannot write into otherwise.
+        QTest::newRow("pictures that cannot be written, a handout beside")
+            << QStringLiteral("\"$0\" encrypt --key ключ --pdf \"$pdf\" --png \"$png\"")
+            << (::geteuid() == 0 ? QStringLiteral("»: на диске нет места. Картинки шагов не "
+                                                  "сохранены: ни одной из них в папке не "
+                                                  "осталось. Раздаточный материал поэтому не "
+                                                  "сохранён.")
+                                 : QStringLiteral("»: нет доступа. Картинки шагов не сохранены"))
+            << true;
+        QTest::newRow("a handout past the size a file may have, pictures beside")
+            << QStringLiteral("trap '' XFSZ; ulimit -f 8; \"$0\" encrypt --key ключ --pdf \"$pdf\" "
+                              "--png \"$png\"")
+            << QStringLiteral("»: файл стал бы слишком большим.") << false;
+        QTest::newRow("the result on a full device, a handout and pictures beside")
+            << QStringLiteral("\"$0\" encrypt --key ключ --pdf \"$pdf\" --png \"$png\" > /dev/full")
+            << QStringLiteral("Не удаётся записать результат на стандартный вывод: на диске нет "
+                              "места. Раздаточный материал и картинки шагов поэтому не "
+                              "сохранены.")
+            << false;
+    }
+    void outputsStandOrFallTogether() {
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+        QFETCH(bool, unwritable);
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString pdf = place.filePath(QStringLiteral("earlier.pdf"));
+        writeFile(pdf, "earlier");
+        const QString pictures = place.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(pictures));
+        bool mounted = false;
+        if (unwritable && ::geteuid() == 0) {
+            mounted = QProcess::execute(QStringLiteral("mount"),
+                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                         QStringLiteral("-o"), QStringLiteral("size=16k"),
+                                         QStringLiteral("tmpfs"), pictures}) == 0;
+            if (!mounted)
+                QSKIP("a small disk cannot be mounted here");
+        } else if (unwritable) {
+            QVERIFY(
+                QFile::setPermissions(pictures, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TARVELIN_LANG"), QStringLiteral("ru"));
+        environment.insert(QStringLiteral("pdf"), pdf);
+        environment.insert(QStringLiteral("png"), pictures);
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program()});
+        QVERIFY(shell.waitForStarted());
+        shell.write(QStringLiteral("привет мир").repeated(3).toUtf8());
+        shell.closeWriteChannel();
+        QVERIFY(shell.waitForFinished(120000));
+        const QStringList left = QDir(pictures).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList beside = QDir(place.path()).entryList(QDir::Files);
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {pictures});
+        QFile::setPermissions(pictures, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+        const Outcome outcome{shell.exitCode(), shell.readAllStandardOutput(),
+                              shell.readAllStandardError()};
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, message);
+        QCOMPARE(left, QStringList());
+        QCOMPARE(beside, QStringList{QStringLiteral("earlier.pdf")});
+        QFile earlier(pdf);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
     // A pipe whose reader has gone is a write that fails, not an end without a word or status.
     void aPipeWithoutItsReaderIsAFailedWrite() {
         QProcess reader;
@@ -778,7 +1087,7 @@ private slots:
             << 1 << window;
         QTest::newRow("an unknown option beside Qt's")
             << QStringList{QStringLiteral("--bogus"), QStringLiteral("--reverse")} << 2
-            << QStringLiteral("Неизвестные параметры: bogus, reverse.");
+            << QStringLiteral("Неизвестные параметры: «--bogus», «--reverse».");
     }
     void withoutADisplay() {
         QFETCH(QStringList, arguments);
@@ -792,6 +1101,13 @@ private slots:
 #endif
 
     void helpAndVersion() {
+        const QByteArray help = run({QStringLiteral("--help")}).out;
+        const Outcome all = run({QStringLiteral("--help-all")});
+        QVERIFY(all.out.startsWith(help));
+        for (const char *qt : {"Параметры Qt для окна, без команды:", "-platform <платформа>"}) {
+            QVERIFY2(all.out.contains(qt), qt);
+            QVERIFY2(!help.contains(qt), qt);
+        }
         for (const char *ask : {"--help", "-h", "--help-all"}) {
             const Outcome help = run({QLatin1String(ask)});
             QCOMPARE(help.status, 0);
@@ -800,7 +1116,8 @@ private slots:
                  {"Использование: ", "[параметры] команда [файл]", "Параметры:", "--key <ключ>",
                   "--seed <N>", "--pdf <файл>", "--png <папка>",
                   "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ "
-                  "криптограммы и расшифровать её."})
+                  "криптограммы и расшифровать её, exercise — составить задания для класса, по "
+                  "тексту на строку, с ответами."})
                 QVERIFY2(text.contains(QString::fromUtf8(part)), part);
         }
         const Outcome version = run({QStringLiteral("--version")});
@@ -820,7 +1137,8 @@ private slots:
             QStringLiteral("Options:"),
             QStringLiteral("--key <key>"),
             QStringLiteral("encrypt — encrypt, decrypt — decrypt, findkey — find a cryptogram's "
-                           "key and decrypt it."),
+                           "key and decrypt it, exercise — make exercises for a class, a text on "
+                           "each line, with their answers."),
             QStringLiteral("«а»–«ш"),
             QStringLiteral("--lang <ru|en>")};
         const QStringList badWidth{QStringLiteral("encrypt"), QStringLiteral("--width"),
@@ -844,6 +1162,24 @@ private slots:
                            QStringLiteral("абв"), QStringLiteral("--width"), QStringLiteral("2")}
             << QStringLiteral("en") << 2
             << QStringList{QStringLiteral("it has 3 characters, and the table is 2 × 3.")};
+        QTest::newRow("an unknown option in English")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--bogus")}
+            << QStringLiteral("en") << 2
+            << QStringList{QStringLiteral("Unknown option “--bogus”.")};
+        QTest::newRow("a missing value in English")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--width")}
+            << QStringLiteral("en") << 2
+            << QStringList{QStringLiteral("Missing value after “--width”.")};
+        QTest::newRow("a reason in English")
+            << QStringList{QStringLiteral("encrypt"), QStringLiteral("--pdf"),
+                           QDir::toNativeSeparators(QStringLiteral("/no/such/folder/h.pdf"))}
+            << QStringLiteral("en") << 1
+            << QStringList{QStringLiteral("folder%1h.pdf”: there is no such folder.")
+                               .arg(QDir::separator())};
+        QTest::newRow("a reason in Russian")
+            << QStringList{QStringLiteral("--lang=ru"), QStringLiteral("encrypt"),
+                           QStringLiteral("--pdf"), QStringLiteral("/no/such/folder/h.pdf")}
+            << QStringLiteral("en") << 1 << QStringList{QStringLiteral("»: нет такой папки.")};
         QTest::newRow("an error in Russian")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("ru")} + badWidth
             << QStringLiteral("en") << 2
@@ -904,11 +1240,12 @@ private slots:
     void aHandoutAndPicturesWithoutADisplay() {
         const QString pdf = path(QStringLiteral("handout.pdf"));
         const QString pictures = path(QStringLiteral("pictures"));
+        const QString gif = path(QStringLiteral("animation.gif"));
         const QString text = QStringLiteral("приветмир");
         const Outcome outcome =
             run({QStringLiteral("encrypt"), QStringLiteral("--key"), QStringLiteral("ключ"),
                  QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pdf"), pdf,
-                 QStringLiteral("--png"), pictures},
+                 QStringLiteral("--png"), pictures, QStringLiteral("--gif"), gif},
                 text.toUtf8());
         QCOMPARE(outcome.err, QByteArray()); // nothing from Qt either
         QCOMPARE(outcome.status, 0);
@@ -922,6 +1259,10 @@ private slots:
         for (const Step &step : expected.steps(0))
             pausing += step.units > 0;
         QCOMPARE(QDir(pictures).entryList(QDir::Files).size(), pausing + 1);
+        // And an animation of them, after the empty table, played for ever.
+        QImageReader animation(gif, "gif");
+        QCOMPARE(animation.imageCount(), pausing + 2);
+        QCOMPARE(animation.loopCount(), -1);
     }
 };
 

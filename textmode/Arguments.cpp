@@ -2,9 +2,14 @@
 
 #include "Utf8.h"
 
-#include <QCoreApplication>
-
+#include <algorithm>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 namespace Arguments {
 
@@ -21,8 +26,15 @@ QStringList fromBytes(int argc, char **argv) {
                 ++at;
                 continue;
             }
+            // Each code point as it is: a conversion of UTF-32 would take U+FEFF for a byte order
+            // mark and drop it.
             const char32_t codePoint = Utf8::codePoint(sequence);
-            argument += QString::fromUcs4(&codePoint, 1);
+            if (QChar::requiresSurrogates(codePoint)) {
+                argument += QChar(QChar::highSurrogate(codePoint));
+                argument += QChar(QChar::lowSurrogate(codePoint));
+            } else {
+                argument += QChar(char16_t(codePoint));
+            }
             at += sequence.length;
         }
         arguments.append(argument);
@@ -30,14 +42,66 @@ QStringList fromBytes(int argc, char **argv) {
     return arguments;
 }
 
+QByteArray bytesOf(const QString &argument) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const QChar unit = argument.at(i);
+        if (unit.isHighSurrogate() && i + 1 < argument.size() &&
+            argument.at(i + 1).isLowSurrogate()) {
+            bytes += argument.mid(i, 2).toUtf8();
+            ++i;
+        } else if (unit.isSurrogate()) {
+            bytes += char(unit.unicode() & 0xff);
+        } else {
+            bytes += QString(unit).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+QString printable(const QString &text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            shown += text.mid(i, 2);
+            ++i;
+        } else if (unit.isSurrogate()) {
+#ifdef Q_OS_WIN
+            shown += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+#else
+            shown += QStringLiteral("\\x%1").arg(unit.unicode() & 0xff, 2, 16, QLatin1Char('0'));
+#endif
+        } else {
+            shown += unit;
+        }
+    }
+    return shown;
+}
+
 QStringList of(int argc, char **argv) {
 #ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return QCoreApplication::arguments();
-#else
-    return fromBytes(argc, argv);
+    // Each argument as its own code units: a conversion from UTF-16 would take a U+FEFF at an
+    // argument's start for a byte order mark and drop it, as Qt's own list does.
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 0; wide && i < count; ++i)
+        arguments.append(QString(reinterpret_cast<const QChar *>(wide[i])));
+    LocalFree(wide);
+    if (arguments.size() == argc)
+        return arguments;
 #endif
+    return fromBytes(argc, argv);
+}
+
+QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv) {
+    QStringList kept;
+    for (int i = 0; i < argc; ++i) {
+        const auto at = std::find(given.cbegin(), given.cend(), argv[i]);
+        kept.append(all.value(at - given.cbegin()));
+    }
+    return kept;
 }
 
 QString valueOf(const QStringList &arguments, const char *name) {

@@ -3,15 +3,30 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The program's arguments, exactly as they were given.
 namespace Arguments {
 
-// argv's bytes read as UTF-8, each byte that starts no well-formed sequence kept as the code unit
-// U+DC00 + byte: a lone surrogate half, which no UTF-8 gives.
+// argv's bytes read as UTF-8, every code point kept, U+FEFF included, and each byte that starts no
+// well-formed sequence kept as the code unit U+DC00 + byte: a lone surrogate half, which no UTF-8
+// gives.
 QStringList fromBytes(int argc, char **argv);
 
-// The arguments that Qt has left: on Windows the wide ones as they are, elsewhere fromBytes().
+// The bytes an argument so read was given as: the name of a file as the system knows it, which
+// need not be UTF-8.
+QByteArray bytesOf(const QString &argument);
+
+// A text that quotes arguments, as a message shows it: each byte kept as a code unit written
+// \xe9, or on Windows each lone half of a surrogate pair written \udc80.
+QString printable(const QString &text);
+
+// The program's arguments, every code unit as it was given: on Windows the wide command line as
+// the system splits it, elsewhere fromBytes(). Read before Qt takes its own options out of argv.
 QStringList of(int argc, char **argv);
+
+// Those of `all`, read from `given` (argv as the program started), that Qt has left in `argv`.
+QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv);
 
 // The value given to the option --`name`, as "--name value" or "--name=value", before "--" ends
 // the options: the last one given; empty when it is not given.

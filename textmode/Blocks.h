@@ -70,7 +70,8 @@ public:
     qint64 pairs() const { return m_pairs; }
     int blocks() const;
     quint32 seed() const { return m_seed; }
-    // That the text is not UTF-8: its malformed byte's value and offset, one line in Russian.
+    // That the text is not UTF-8: its malformed byte's value and offset, one line in the
+    // interface's language.
     QString invalidByteError() const;
 
 private:

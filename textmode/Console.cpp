@@ -77,6 +77,23 @@ std::optional<QByteArray> typedText(bool &unreadable) {
 #endif
 }
 
+bool tell(const QString &line) {
+#ifdef Q_OS_WIN
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (error == nullptr || error == INVALID_HANDLE_VALUE || !GetConsoleMode(error, &mode))
+        return false;
+    QString text = line;
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    DWORD written = 0;
+    WriteConsoleW(error, text.utf16(), DWORD(text.size()), &written, nullptr);
+    return true;
+#else
+    Q_UNUSED(line);
+    return false;
+#endif
+}
+
 void tellFromWindowProgram(const QString &line) {
 #ifdef Q_OS_WIN
     // Standard error sent to a file or a pipe gets the line as the console program would write it.

@@ -18,6 +18,11 @@ void useUtf8();
 // standard input is not a console, or, with `unreadable` set, when it cannot be read.
 std::optional<QByteArray> typedText(bool &unreadable);
 
+// Writes the message `line` on standard error when that is a console, whole, in one call that
+// takes its UTF-16: the console never sees a character cut into bytes. False, with nothing
+// written, when standard error is no console.
+bool tell(const QString &line);
+
 // Says `line` where the user sees it from a window program: on the console it was started from,
 // or in a message box when there is none.
 void tellFromWindowProgram(const QString &line);

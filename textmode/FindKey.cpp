@@ -7,6 +7,8 @@
 #include "Streams.h"
 #include "Words.h"
 
+#include "cryptanalysis/Letters.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
@@ -65,7 +67,14 @@ QString decryption(QBuffer &buffer, const KeyFinder::Candidate &candidate,
     return writer.finish() ? QString() : writer.loneHalfError();
 }
 
-QString noneStandsOut(const QString &cryptogram) {
+QString noneStandsOut(const QString &cryptogram, KeyFinder::LanguageChoice language) {
+    const bool russian = language != KeyFinder::LanguageChoice::English &&
+                         Letters::anyIn(TextLanguage::Russian, cryptogram);
+    const bool english = language != KeyFinder::LanguageChoice::Russian &&
+                         Letters::anyIn(TextLanguage::English, cryptogram);
+    if (!russian && !english)
+        return Say::tr("В криптограмме нет букв языка, на котором читаются кандидаты, а ключ "
+                       "узнаётся только по ним: ни один кандидат не выделяется.");
     QString message = Say::tr("Ни один кандидат не выделяется: лучший читается плохо или "
                               "другие читаются почти так же, и он может быть неверен.");
     if (cryptogram.endsWith(QLatin1Char('\n')))
@@ -136,8 +145,13 @@ int run(const Job &job, QFile &file, Streams::Output &output) {
         Streams::complain(Say::tr("Ключа нет: таблица %1 × %2 (ширина × высота).")
                               .arg(best.width)
                               .arg(best.height));
+    if (job.top > result.candidates.size())
+        Streams::complain(Say::tr("Кандидатов с разными расшифровками меньше %1 запрошенных: их "
+                                  "%2, и перечислены все.")
+                              .arg(job.top)
+                              .arg(result.candidates.size()));
     if (result.verdict == KeyFinder::Verdict::NoneStandsOut)
-        return fail(noneStandsOut(cryptogram), ExitStatus::kNoneStandsOut);
+        return fail(noneStandsOut(cryptogram, job.language), ExitStatus::kNoneStandsOut);
     return ExitStatus::kDone;
 }
 

@@ -3,9 +3,11 @@
 #include "Arguments.h"
 #include "Words.h"
 
+#include "cipher/Printable.h"
 #include "cipher/RunCheck.h"
 #include "cipher/Table.h"
 #include "i18n/Language.h"
+#include "paper/Animation.h"
 
 #include <limits>
 
@@ -31,7 +33,7 @@ std::optional<int> side(const Request &request, const char *option, const QStrin
                     .arg(request.value(option));
     else
         error = Say::tr("Ключ «%1» длиннее %2 знаков: таблица не бывает шире и выше.")
-                    .arg(key)
+                    .arg(Printable::visible(key))
                     .arg(Table::kMaxSide);
     return std::nullopt;
 }
@@ -70,6 +72,20 @@ bool paper(const Request &request, Job &job, QString &error) {
         error = Say::tr("Имя папки пусто: после --png нужна папка для картинок.");
         return false;
     }
+    // The text's file is opened by its bytes; the handout, the pictures and the animation are
+    // written under names that are text.
+    for (const auto &[option, name] : {std::pair("pdf", job.pdf), std::pair("png", job.png),
+                                       std::pair("gif", request.value("gif"))}) {
+        if (const Arguments::Flaw flaw = Arguments::flawIn(name); flaw.byte >= 0) {
+            error = Say::tr("Имя после --%1 не в UTF-8: байт 0x%2 на смещении %3 (от нуля) не "
+                            "начинает правильную последовательность, а PDF, картинки и "
+                            "анимация записываются только под именами в UTF-8.")
+                        .arg(QLatin1String(option))
+                        .arg(flaw.byte, 2, 16, QLatin1Char('0'))
+                        .arg(flaw.offset);
+            return false;
+        }
+    }
     for (const char *option : {"all-steps", "max-pages"}) {
         if (request.has(option) && job.pdf.isEmpty()) {
             error = Say::tr("Параметр --%1 — о PDF: он действует только вместе с --pdf.")
@@ -86,6 +102,41 @@ bool paper(const Request &request, Job &job, QString &error) {
             return false;
         }
         job.maxPages = pages;
+    }
+    return true;
+}
+
+// The animation's options into `job`; false, with the reason in `error`, when they make no sense.
+bool animation(const Request &request, Job &job, QString &error) {
+    job.gif = request.value("gif");
+    if (request.has("gif") && job.gif.isEmpty()) {
+        error = Say::tr("Имя GIF-файла пусто: после --gif нужно имя файла.");
+        return false;
+    }
+    for (const char *option : {"frame-ms", "no-text", "max-frames"}) {
+        if (request.has(option) && job.gif.isEmpty()) {
+            error = Say::tr("Параметр --%1 — об анимации: он действует только вместе с --gif.")
+                        .arg(QLatin1String(option));
+            return false;
+        }
+    }
+    job.noText = request.has("no-text");
+    if (request.has("frame-ms") && !inRange(request.value("frame-ms"), Paper::kShortestFrame,
+                                            Paper::kLongestFrame, job.frameMilliseconds)) {
+        error = Say::tr("Кадр держится целое число миллисекунд от %1 до %2, а не «%3».")
+                    .arg(Paper::kShortestFrame)
+                    .arg(Paper::kLongestFrame)
+                    .arg(request.value("frame-ms"));
+        return false;
+    }
+    if (request.has("max-frames")) {
+        int frames = 0;
+        if (!inRange(request.value("max-frames"), 1, std::numeric_limits<int>::max(), frames)) {
+            error = Say::tr("Число кадров должно быть целым числом не меньше 1, а не «%1».")
+                        .arg(request.value("max-frames"));
+            return false;
+        }
+        job.maxFrames = frames;
     }
     return true;
 }
@@ -110,7 +161,7 @@ bool cipher(const Request &request, Job &job, QString &error) {
     const RunProblem problem = RunCheck::table(job.width, job.height, job.key);
     if (problem.kind == RunProblem::KeyLongerThanSide) {
         error = Say::tr("Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.")
-                    .arg(job.key, Say::characters(job.key.size()))
+                    .arg(Printable::visible(job.key), Say::characters(job.key.size()))
                     .arg(job.width)
                     .arg(job.height);
         return false;
@@ -119,11 +170,11 @@ bool cipher(const Request &request, Job &job, QString &error) {
         error = problem.first == problem.second
                     ? Say::tr("В ключе «%1» символ «%2» стоит дважды: символы ключа не "
                               "повторяются.")
-                          .arg(job.key, problem.first)
+                          .arg(Printable::visible(job.key), Printable::visible(problem.first))
                     : Say::tr("В ключе «%1» у символов «%2» и «%3» общая половина "
                               "суррогатной пары: ключ сравнивается по кодовым единицам "
                               "UTF-16, и они в нём не повторяются.")
-                          .arg(job.key, problem.first, problem.second);
+                          .arg(Printable::visible(job.key), problem.first, problem.second);
         return false;
     }
 
@@ -137,7 +188,7 @@ bool cipher(const Request &request, Job &job, QString &error) {
         }
     }
     job.steps = request.has("steps");
-    return paper(request, job, error);
+    return paper(request, job, error) && animation(request, job, error);
 }
 
 // findkey's options into `job`; false, with the reason in `error`, when they make no sense.

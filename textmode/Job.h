@@ -17,13 +17,17 @@ struct Job {
     QString key;
     int width = 8;
     int height = 8;
-    std::optional<quint32> seed; // the padding letters' seed; the clock's when absent
-    bool steps = false;          // every step's sentence goes before the result
-    QString pdf;                 // a handout to write
-    bool allSteps = false;       // the handout shows every step, not each block's tables
-    std::optional<int> maxPages; // the handout's most pages; the paper's own limit when absent
-    QString png;                 // a folder for the pictures of the steps
-    QString file;                // the text; standard input when empty or "-"
+    std::optional<quint32> seed;  // the padding letters' seed; the clock's when absent
+    bool steps = false;           // every step's sentence goes before the result
+    QString pdf;                  // a handout to write
+    bool allSteps = false;        // the handout shows every step, not each block's tables
+    std::optional<int> maxPages;  // the handout's most pages; the paper's own limit when absent
+    QString png;                  // a folder for the pictures of the steps
+    QString gif;                  // an animation to write
+    int frameMilliseconds = 0;    // how long the animation holds a step; its own pace when 0
+    bool noText = false;          // the animation shows no sentences
+    std::optional<int> maxFrames; // the animation's most frames; the paper's own limit when absent
+    QString file;                 // the text; standard input when empty or "-"
 
     // findkey's search: the language its candidates are read in, the one key length to try (0
     // for every length and the tables without a key), and how many candidates to list instead
@@ -32,9 +36,10 @@ struct Job {
     int keyLength = 0;
     int top = 0;
 
-    bool drawsPaper() const { return !pdf.isEmpty() || !png.isEmpty(); }
+    bool drawsPaper() const { return !pdf.isEmpty() || !png.isEmpty() || !gif.isEmpty(); }
 
-    // The job a request of Kind::Run asks for, or nothing with the reason, one line in Russian,
-    // in `error`. With a key each side is as long as the key unless given; without one, 8.
+    // The job a request of Kind::Run asks for, or nothing with the reason, one line in the
+    // interface's language, in `error`. With a key each side is as long as the key unless given;
+    // without one, 8.
     static std::optional<Job> check(const Request &request, QString &error);
 };

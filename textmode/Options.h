@@ -6,7 +6,7 @@ class QCommandLineParser;
 class QString;
 
 // The commands of the text mode.
-enum class Verb { Encrypt, Decrypt, FindKey };
+enum class Verb { Encrypt, Decrypt, FindKey, Exercise };
 
 // The text mode's commands and options in one table, from which the command line is parsed and
 // its help is written. A new command is a line in kCommands and a branch where its verb is run;
@@ -19,6 +19,8 @@ constexpr Verbs verbs(Verb verb) {
     return 1u << unsigned(verb);
 }
 constexpr Verbs kCipherVerbs = verbs(Verb::Encrypt) | verbs(Verb::Decrypt);
+// The cipher commands' options that exercise takes as well.
+constexpr Verbs kTaskVerbs = kCipherVerbs | verbs(Verb::Exercise);
 
 struct CommandEntry {
     const char *name;
@@ -39,26 +41,29 @@ inline constexpr CommandEntry kCommands[] = {
     {"decrypt", Verb::Decrypt, QT_TRANSLATE_NOOP("TextMode", "расшифровать")},
     {"findkey", Verb::FindKey,
      QT_TRANSLATE_NOOP("TextMode", "найти ключ криптограммы и расшифровать её")},
+    {"exercise", Verb::Exercise,
+     QT_TRANSLATE_NOOP("TextMode",
+                       "составить задания для класса, по тексту на строку, с ответами")},
 };
 
 inline constexpr OptionEntry kOptions[] = {
     {"key", QT_TRANSLATE_NOOP("TextMode", "ключ"),
      QT_TRANSLATE_NOOP("TextMode", "Ключ: неповторяющиеся символы, не больше стороны таблицы."),
-     kCipherVerbs},
+     kTaskVerbs},
     {"width", "W",
      QT_TRANSLATE_NOOP("TextMode",
                        "Ширина таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8."),
-     kCipherVerbs},
+     kTaskVerbs},
     {"height", "H",
      QT_TRANSLATE_NOOP("TextMode",
                        "Высота таблицы, от 1 до 10: по умолчанию длина ключа, без ключа 8."),
-     kCipherVerbs},
+     kTaskVerbs},
     {"seed", "N",
      QT_TRANSLATE_NOOP(
          "TextMode",
-         "Зерно букв-заполнителей шифрования: одно зерно даёт одни и те же буквы. Без него зерно "
-         "берётся от часов."),
-     verbs(Verb::Encrypt)},
+         "Зерно букв-заполнителей шифрования, а у exercise — и текстов, ключей и заполнителей "
+         "заданий: одно зерно даёт одно и то же. Без него зерно берётся от часов."),
+     verbs(Verb::Encrypt) | verbs(Verb::Exercise)},
     {"steps", nullptr,
      QT_TRANSLATE_NOOP("TextMode", "Перед результатом описать каждый шаг, по строке на шаг."),
      kCipherVerbs},
@@ -66,8 +71,9 @@ inline constexpr OptionEntry kOptions[] = {
      QT_TRANSLATE_NOOP(
          "TextMode",
          "Записать раздаточный материал в PDF-файл: заголовок, каждый блок в четырёх таблицах "
-         "(заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат."),
-     kCipherVerbs, true},
+         "(заполнена, после каждого прохода, прочитана; без ключа — в двух) и результат. У "
+         "exercise — листы заданий, каждый вариант с новой страницы."),
+     kTaskVerbs, true},
     {"all-steps", nullptr,
      QT_TRANSLATE_NOOP("TextMode", "В PDF — каждый шаг с его пояснением, а не таблицы блоков."),
      kCipherVerbs},
@@ -76,7 +82,7 @@ inline constexpr OptionEntry kOptions[] = {
          "TextMode",
          "Наибольшее число страниц PDF, не меньше 1; по умолчанию 50. Раздаточный материал длиннее "
          "не пишется."),
-     kCipherVerbs},
+     kTaskVerbs},
     {"png", QT_TRANSLATE_NOOP("TextMode", "папка"),
      QT_TRANSLATE_NOOP(
          "TextMode",
@@ -84,10 +90,28 @@ inline constexpr OptionEntry kOptions[] = {
          "(строк --steps): step-007.png, step-001-002.png. Папка, где уже есть картинки шагов, не "
          "годится."),
      kCipherVerbs, true},
+    {"gif", QT_TRANSLATE_NOOP("TextMode", "файл"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения "
+         "шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат."),
+     kCipherVerbs, true},
+    {"frame-ms", QT_TRANSLATE_NOOP("TextMode", "мс"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Сколько миллисекунд держать кадр шага, от 20 до 60000; по умолчанию — пауза шага при "
+         "начальной скорости окна."),
+     kCipherVerbs},
+    {"no-text", nullptr,
+     QT_TRANSLATE_NOOP("TextMode", "В GIF — без предложений шагов под таблицей."), kCipherVerbs},
+    {"max-frames", "N",
+     QT_TRANSLATE_NOOP("TextMode", "Наибольшее число кадров GIF, не меньше 1; по умолчанию 2000. "
+                                   "Анимация длиннее не пишется."),
+     kCipherVerbs},
     {"lang", "ru|en",
      QT_TRANSLATE_NOOP("TextMode", "Язык сообщений и справки, ru или en; без него — язык системы, "
                                    "как у окна."),
-     kCipherVerbs | verbs(Verb::FindKey)},
+     kTaskVerbs | verbs(Verb::FindKey)},
     {"text-lang", QT_TRANSLATE_NOOP("TextMode", "язык"),
      QT_TRANSLATE_NOOP(
          "TextMode",
@@ -104,6 +128,27 @@ inline constexpr OptionEntry kOptions[] = {
          "Вместо расшифровки перечислить K лучших кандидатов, от 1 до 100, по строке на каждого: "
          "оценка, ширина, высота, язык и ключ через табуляцию."),
      verbs(Verb::FindKey)},
+    {"command", "encrypt|decrypt|mixed",
+     QT_TRANSLATE_NOOP("TextMode",
+                       "Какие задания: encrypt — зашифровать текст, decrypt — расшифровать "
+                       "криптограмму, mixed — то и другое по очереди; по умолчанию encrypt."),
+     verbs(Verb::Exercise)},
+    {"key-length", "N",
+     QT_TRANSLATE_NOOP("TextMode",
+                       "Длина ключей, которые тянутся для заданий, от 1 до 10; без неё и без --key "
+                       "— от 3 до 6."),
+     verbs(Verb::Exercise)},
+    {"variants", "V",
+     QT_TRANSLATE_NOOP("TextMode", "Число вариантов, от 1 до 200; по умолчанию 1."),
+     verbs(Verb::Exercise)},
+    {"tasks", "N",
+     QT_TRANSLATE_NOOP("TextMode", "Число заданий в варианте, от 1 до 10; по умолчанию 2."),
+     verbs(Verb::Exercise)},
+    {"answers", QT_TRANSLATE_NOOP("TextMode", "файл"),
+     QT_TRANSLATE_NOOP("TextMode",
+                       "Записать ответы в PDF-файл: по вариантам и заданиям ответ и таблицы "
+                       "каждого блока, как в раздаточном материале."),
+     verbs(Verb::Exercise), true},
 };
 
 // The command of that name, or nullptr.

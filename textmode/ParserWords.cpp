@@ -1,26 +1,30 @@
 #include "ParserWords.h"
 
+#include "Words.h"
+
 #include <cstring>
 
 namespace {
 
 struct Words {
-    const char *english;
-    const char *russian;
+    const char *qt;      // as QCommandLineParser writes it
+    const char *russian; // the program's, marked for translation
 };
 
+// An unknown option is told by Request, which knows how it was written.
 const Words kWords[] = {
-    {"Usage: %1", "Использование: %1"},
-    {"Options:", "Параметры:"},
-    {"Arguments:", "Аргументы:"},
-    {"[options]", "[параметры]"},
-    {"Displays help on commandline options.", "Показать справку по параметрам."},
-    {"Displays help including Qt specific options.", "Показать справку вместе с параметрами Qt."},
-    {"Displays version information.", "Показать версию программы."},
-    {"Unknown option '%1'.", "Неизвестный параметр «%1»."},
-    {"Unknown options: %1.", "Неизвестные параметры: %1."},
-    {"Missing value after '%1'.", "После «%1» нет значения."},
-    {"Unexpected value after '%1'.", "После «%1» не ждали значения."},
+    {"Usage: %1", QT_TRANSLATE_NOOP("TextMode", "Использование: %1")},
+    {"Options:", QT_TRANSLATE_NOOP("TextMode", "Параметры:")},
+    {"Arguments:", QT_TRANSLATE_NOOP("TextMode", "Аргументы:")},
+    {"[options]", QT_TRANSLATE_NOOP("TextMode", "[параметры]")},
+    {"Displays help on commandline options.",
+     QT_TRANSLATE_NOOP("TextMode", "Показать справку по параметрам.")},
+    {"Displays help including Qt specific options.",
+     QT_TRANSLATE_NOOP("TextMode", "Показать справку вместе с параметрами Qt для окна.")},
+    {"Displays version information.", QT_TRANSLATE_NOOP("TextMode", "Показать версию программы.")},
+    {"Missing value after '%1'.", QT_TRANSLATE_NOOP("TextMode", "После «%1» нет значения.")},
+    {"Unexpected value after '%1'.",
+     QT_TRANSLATE_NOOP("TextMode", "После «%1» не ждали значения.")},
 };
 
 } // namespace
@@ -30,8 +34,8 @@ QString ParserWords::translate(const char *context, const char *sourceText, cons
     if (std::strcmp(context, "QCommandLineParser") != 0)
         return QString();
     for (const Words &words : kWords) {
-        if (std::strcmp(sourceText, words.english) == 0)
-            return QString::fromUtf8(words.russian);
+        if (std::strcmp(sourceText, words.qt) == 0)
+            return Say::tr(words.russian);
     }
     return QString();
 }

@@ -2,8 +2,9 @@
 
 #include <QTranslator>
 
-// The words that QCommandLineParser writes itself, in Russian: the headings of the help, the
-// descriptions of the options it adds and its error messages.
+// The words that QCommandLineParser writes itself, in the program's own wording and the
+// interface's language: the headings of the help, the descriptions of the options it adds and its
+// error messages, which quote in the interface's marks.
 class ParserWords : public QTranslator {
 public:
     using QTranslator::QTranslator;

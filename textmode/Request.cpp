@@ -1,7 +1,33 @@
 #include "Request.h"
+#include "QtOptions.h"
 #include "Words.h"
 
+#include "cipher/Printable.h"
+
 #include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace {
+
+// Why the options `names`, as QCommandLineParser gives them without their dashes, are refused:
+// each quoted as it was written among `arguments`.
+QString unknownOptions(const QStringList &names, const QStringList &arguments) {
+    QStringList written;
+    for (const QString &name : names) {
+        const QString twoDashes = QStringLiteral("--") + name;
+        const bool asLong =
+            std::any_of(arguments.cbegin(), arguments.cend(), [&](const QString &given) {
+                return given == twoDashes || given.startsWith(twoDashes + QLatin1Char('='));
+            });
+        written.append(Printable::quoted(asLong ? twoDashes : QStringLiteral("-") + name));
+    }
+    if (written.size() == 1)
+        return Say::tr("Неизвестный параметр %1.").arg(written.first());
+    return Say::tr("Неизвестные параметры: %1.").arg(written.join(QStringLiteral(", ")));
+}
+
+} // namespace
 
 Request Request::parse(const QStringList &arguments) {
     QCommandLineParser parser;
@@ -9,11 +35,16 @@ Request Request::parse(const QStringList &arguments) {
     Request request;
     request.help = parser.helpText();
     if (!parser.parse(arguments)) {
-        request.error = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        request.error =
+            unknown.isEmpty() ? parser.errorText() : unknownOptions(unknown, arguments.mid(1));
         return request;
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         request.kind = Kind::Help;
+        // Qt's own options are the window's, and only the whole help tells them.
+        if (parser.isSet(QStringLiteral("help-all")))
+            request.help += QLatin1Char('\n') + QtOptions::help();
         return request;
     }
     if (parser.isSet(QStringLiteral("version"))) {

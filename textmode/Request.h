@@ -19,7 +19,7 @@ struct Request {
 
     Kind kind = Kind::Invalid;
     QString error;
-    // The help text, in Russian.
+    // The help text, in the interface's language; with --help-all, Qt's own options too.
     QString help;
 
     Verb verb = Verb::Encrypt;

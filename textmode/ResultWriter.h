@@ -22,7 +22,7 @@ public:
     bool finish();
 
     // Why the result cannot be written: which of its code units, from 0, is half of a pair
-    // alone; one line in Russian.
+    // alone; one line in the interface's language.
     QString loneHalfError() const;
 
 private:

@@ -1,7 +1,10 @@
 #include "Streams.h"
 
+#include "Arguments.h"
 #include "Console.h"
 #include "Words.h"
+
+#include "paper/Files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -44,6 +48,40 @@ QString standardInputError(const Streams::Closed &closed) {
 
 bool isStandardInput(const QString &file) {
     return file.isEmpty() || file == QLatin1String("-");
+}
+
+QString cannotRead(const QString &file, const QString &reason) {
+    return Say::tr("Не удаётся прочитать файл «%1»: %2.")
+        .arg(QDir::toNativeSeparators(file), reason);
+}
+
+// The file `name` opened for reading: its descriptor, or -1 with errno's reason.
+int openToRead(const QString &name) {
+#ifdef Q_OS_WIN
+    return _wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(name).utf16()),
+                  _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    // By the argument's own bytes, which need not be UTF-8.
+    return ::open(Arguments::bytesOf(name).constData(), O_RDONLY | O_CLOEXEC);
+#endif
+}
+
+bool isFolder(int descriptor) {
+#ifdef Q_OS_WIN
+    struct _stat64 status {};
+    return _fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFDIR;
+#else
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+#endif
+}
+
+void closeDescriptor(int descriptor) {
+#ifdef Q_OS_WIN
+    _close(descriptor);
+#else
+    ::close(descriptor);
+#endif
 }
 
 } // namespace
@@ -87,21 +125,30 @@ std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &
         }
         return input;
     }
-    const QFileInfo info(file);
-    input->setFileName(file);
-    if (!info.exists())
-        error = Say::tr("Не удаётся прочитать файл «%1»: такого файла нет.").arg(file);
-    else if (info.isDir())
-        error = Say::tr("Не удаётся прочитать файл «%1»: это папка.").arg(file);
-    else if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        error = Say::tr("Не удаётся прочитать файл «%1»: нет доступа.").arg(file);
-    return error.isEmpty() ? std::move(input) : nullptr;
+    const int descriptor = openToRead(file);
+    if (descriptor < 0) {
+        const int reason = errno == EACCES && QFileInfo(file).isDir() ? EISDIR : errno;
+        error = cannotRead(file, Files::reason(reason, Files::Use::Reading));
+        return nullptr;
+    }
+    if (isFolder(descriptor)) {
+        closeDescriptor(descriptor);
+        error = cannotRead(file, Files::reason(EISDIR, Files::Use::Reading));
+        return nullptr;
+    }
+    if (!input->open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+        closeDescriptor(descriptor);
+        error = cannotRead(file, Files::inSentence(input->errorString()));
+        return nullptr;
+    }
+    return input;
 }
 
 QString readError(const QString &file, const QIODevice &device) {
     if (isStandardInput(file))
         return standardInputError(Closed());
-    return Say::tr("Не удаётся прочитать файл «%1»: %2.").arg(file, device.errorString());
+    return cannotRead(file, Files::inSentence(device.errorString()));
 }
 
 std::optional<QByteArray> readAll(QIODevice &device) {
@@ -122,12 +169,14 @@ std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QS
     auto copy = std::make_unique<QTemporaryFile>();
     if (!copy->open()) {
         error = Say::tr("Не удаётся создать временный файл для текста в папке «%1»: %2.")
-                    .arg(QDir::tempPath(), copy->errorString());
+                    .arg(QDir::toNativeSeparators(QDir::tempPath()),
+                         Files::inSentence(copy->errorString()));
         return nullptr;
     }
     const auto unwritten = [&] {
         error = Say::tr("Не удаётся записать текст во временный файл «%1»: %2.")
-                    .arg(copy->fileName(), copy->errorString());
+                    .arg(QDir::toNativeSeparators(copy->fileName()),
+                         Files::inSentence(copy->errorString()));
         return nullptr;
     };
     QByteArray piece(kPiece, Qt::Uninitialized);
@@ -148,9 +197,12 @@ std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QS
 }
 
 void complain(const QString &message) {
+    const QString line = Arguments::printable(message) + QLatin1Char('\n');
+    if (Console::tell(line))
+        return;
     makeBinary(stderr);
-    const QByteArray line = message.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
 }
 
@@ -216,32 +268,8 @@ bool Output::finish() {
 }
 
 QString Output::error() const {
-    QString reason;
-    switch (m_error) {
-    case EPIPE:
-        reason = Say::tr("канал закрыт с читающей стороны");
-        break;
-    case ENOSPC:
-        reason = Say::tr("на диске нет места");
-        break;
-#ifdef EDQUOT
-    case EDQUOT:
-        reason = Say::tr("квота диска исчерпана");
-        break;
-#endif
-    case EFBIG:
-        reason = Say::tr("файл стал бы слишком большим");
-        break;
-    case EBADF:
-        reason = Say::tr("он закрыт");
-        break;
-    case EIO:
-        reason = Say::tr("ошибка ввода-вывода");
-        break;
-    default:
-        reason = Say::tr("системная ошибка %1").arg(m_error);
-    }
-    return Say::tr("Не удаётся записать результат на стандартный вывод: %1.").arg(reason);
+    return Say::tr("Не удаётся записать результат на стандартный вывод: %1.")
+        .arg(m_error == EBADF ? Say::tr("он закрыт") : Files::reason(m_error));
 }
 
 } // namespace Streams

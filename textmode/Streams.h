@@ -62,7 +62,7 @@ public:
     bool finish();
 
     bool failed() const { return m_error != 0; }
-    // Why a write failed, one line in Russian.
+    // Why a write failed, one line in the interface's language.
     QString error() const;
     // The bytes that have gone out.
     qint64 written() const { return m_written; }

@@ -3,29 +3,27 @@
 #include "Arguments.h"
 #include "Blocks.h"
 #include "Console.h"
+#include "Exercise.h"
 #include "ExitStatus.h"
 #include "FindKey.h"
 #include "Job.h"
+#include "PaperOutputs.h"
 #include "ParserWords.h"
+#include "QtOptions.h"
 #include "ResultWriter.h"
 #include "StepTeller.h"
 #include "Streams.h"
 #include "Words.h"
 
-#include "cipher/Padding.h"
 #include "cipher/RunCheck.h"
-#include "cipher/Script.h"
 #include "i18n/Language.h"
 #include "look/Product.h"
-#include "paper/Handout.h"
-#include "paper/StepPictures.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -34,52 +32,8 @@
 
 namespace {
 
-using ExitStatus::fail;
 using ExitStatus::kBadInput;
 using ExitStatus::kNotWritten;
-
-// Qt's own options for the window: each as it takes a value, in the next argument or after "=".
-struct QtOption {
-    const char *name;
-    bool nextValue;
-    bool joinedValue;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", true, false},
-    {"platformpluginpath", true, false},
-    {"platformtheme", true, false},
-    {"plugin", true, false},
-    {"qwindowgeometry", true, false},
-    {"qwindowicon", true, false},
-    {"qwindowtitle", true, false},
-    {"session", true, false},
-    {"display", true, false},
-    {"geometry", true, false},
-    {"style", true, true},
-    {"stylesheet", true, true},
-    {"qmljsdebugger", false, true},
-    {"reverse", false, false},
-    {"widgetcount", false, false},
-    {"nograb", false, false},
-    {"dograb", false, false},
-    {"sync", false, false},
-};
-
-// How many arguments from argv[i] make one of Qt's options, with one dash or two: 0 for none.
-int qtOptionAt(int argc, char **argv, int i) {
-    QByteArray argument(argv[i]);
-    if (!argument.startsWith('-'))
-        return 0;
-    argument.remove(0, argument.startsWith("--") ? 2 : 1);
-    const qsizetype equals = argument.indexOf('=');
-    for (const QtOption &option : kQtOptions) {
-        if (equals < 0 && argument == option.name)
-            return option.nextValue ? std::min(2, argc - i) : 1;
-        if (equals >= 0 && option.joinedValue && argument.left(equals) == option.name)
-            return 1;
-    }
-    return 0;
-}
 
 struct Application {
     // A runtime folder of this run's own, when the session names none (see makeApplication).
@@ -170,7 +124,7 @@ public:
             }
         }
         if (m_job.drawsPaper()) {
-            if (const int status = drawPaper(whole.data()))
+            if (const int status = m_paper.draw(whole.data(), m_reader.seed()))
                 return status;
         }
         if (m_job.steps) {
@@ -183,7 +137,9 @@ public:
         ResultWriter writer(m_job.command, m_job.width, m_job.height, m_job.key, &m_output);
         if (const int status = pass(*source, &writer, &writer))
             return status;
-        return m_output.finish() ? ExitStatus::kDone : fail(m_output.error(), kNotWritten);
+        if (!m_output.finish())
+            return fail(m_output.error(), kNotWritten);
+        return m_paper.keep();
     }
 
 private:
@@ -219,44 +175,16 @@ private:
         return fail(message, kBadInput);
     }
 
-    // Writes the handout and the pictures: 0, or the status of what kept them from being
-    // written, told on standard error. A handout past its pages and a folder with pictures in
-    // the way are refused before anything is written.
-    int drawPaper(const QByteArray &bytes) {
-        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = decode(bytes);
-        Padding padding(m_reader.seed());
-        const auto script = std::make_shared<const Script>(m_job.command, text, m_job.width,
-                                                           m_job.height, m_job.key, padding);
-        const Paper::Detail detail =
-            m_job.allSteps ? Paper::Detail::EveryStep : Paper::Detail::Summary;
-        if (!m_job.pdf.isEmpty()) {
-            const int limit = m_job.maxPages.value_or(Paper::kPageLimit);
-            if (const int pages = Paper::handoutPages(script, detail); pages > limit)
-                return fail(Say::tr("Раздаточный материал занял бы %1, больше предела в %2: "
-                                    "чтобы записать его, задайте --max-pages %3.")
-                                .arg(Say::counted(pages, QT_TRANSLATE_NOOP("TextMode", "страницу"),
-                                                  QT_TRANSLATE_NOOP("TextMode", "страницы"),
-                                                  QT_TRANSLATE_NOOP("TextMode", "страниц")))
-                                .arg(limit)
-                                .arg(pages),
-                            kBadInput);
-        }
-        if (!m_job.png.isEmpty()) {
-            if (const QString inTheWay = Paper::picturesInTheWay(m_job.png); !inTheWay.isEmpty())
-                return fail(inTheWay, kBadInput);
-        }
-        QString error;
-        if (!m_job.pdf.isEmpty())
-            error = Paper::writeHandout(script, detail, m_job.pdf);
-        if (error.isEmpty() && !m_job.png.isEmpty())
-            error = Paper::writeStepPictures(script, m_job.png);
-        return error.isEmpty() ? ExitStatus::kDone : fail(error, kNotWritten);
+    // Tells `message` on standard error, with a word on the handout and the pictures that are
+    // taken back for it, and gives `status`.
+    int fail(const QString &message, int status) {
+        return ExitStatus::fail(message + m_paper.takeBack(), status);
     }
 
     const Job &m_job;
     Streams::Output &m_output;
     BlockReader m_reader;
+    PaperOutputs m_paper{m_job};
     bool m_checked = false; // whether the text has been counted to its end
 };
 
@@ -280,21 +208,23 @@ int work(const Request &request, const Streams::Closed &closed) {
                 .toUtf8());
         break;
     case Request::Kind::Invalid:
-        return fail(request.error, kBadInput);
+        return ExitStatus::fail(request.error, kBadInput);
     case Request::Kind::Run: {
         QString error;
         const std::optional<Job> job = Job::check(request, error);
         if (!job)
-            return fail(error, kBadInput);
+            return ExitStatus::fail(error, kBadInput);
         const std::unique_ptr<QFile> file = Streams::open(job->file, closed, error);
         if (!file)
-            return fail(error, kBadInput);
+            return ExitStatus::fail(error, kBadInput);
         if (job->verb == Verb::FindKey)
             return FindKey::run(*job, *file, output);
+        if (job->verb == Verb::Exercise)
+            return Exercise::run(request, *job, *file);
         return Run(*job, output).exec(*file);
     }
     }
-    return output.finish() ? 0 : fail(output.error(), kNotWritten);
+    return output.finish() ? 0 : ExitStatus::fail(output.error(), kNotWritten);
 }
 
 } // namespace
@@ -303,7 +233,7 @@ namespace TextMode {
 
 bool wanted(int argc, char **argv) {
     for (int i = 1; i < argc;) {
-        const int taken = qtOptionAt(argc, argv, i);
+        const int taken = QtOptions::at(argc, argv, i);
         if (taken == 0)
             return true;
         i += taken;
@@ -337,15 +267,16 @@ bool noDisplay(int argc, char **argv) {
 int run(int argc, char **argv) {
     Console::useUtf8();
     const Streams::Closed closed = Streams::prepare();
+    const std::vector<char *> given(argv, argv + argc);
+    const QStringList all = Arguments::of(argc, argv);
     const Application application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(Product::name());
     QCoreApplication::setApplicationVersion(Product::version());
-    const QStringList arguments = Arguments::of(argc, argv);
-    const Language::Choice language = speakAsAsked(arguments);
-    // Qt's words in the help, in the program's own Russian wording.
+    const QStringList arguments = Arguments::left(all, given, argc, argv);
+    speakAsAsked(arguments);
+    // Qt's words in the help and its messages, in the program's own wording.
     ParserWords words;
-    if (language == Language::Choice::Russian)
-        QCoreApplication::installTranslator(&words);
+    QCoreApplication::installTranslator(&words);
     return work(Request::parse(arguments), closed);
 }
 

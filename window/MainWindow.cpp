@@ -40,7 +40,8 @@ const QColor kCreditColour(0x63, 0x63, 0x63);
 const QColor kVersionColour(0x42, 0x42, 0x42);
 
 constexpr int kStartSize = 8;
-constexpr int kStartSpeed = 55;
+// The speed slider's position is 61 less the pause unit.
+constexpr int kStartSpeed = 61 - Units::kStartMilliseconds;
 constexpr int kCaptionGap = 2;
 
 // Makes the label's face smaller, a pixel at a time, until its text fits the width.

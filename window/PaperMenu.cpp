@@ -5,7 +5,9 @@
 
 #include "cipher/Script.h"
 #include "grid/WorkingGrid.h"
+#include "paper/Animation.h"
 #include "paper/Handout.h"
+#include "paper/Sheets.h"
 #include "paper/StepPictures.h"
 #include "player/Player.h"
 
@@ -46,6 +48,9 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
                                     [this] { chooseHandoutFile(Paper::Detail::EveryStep); });
     m_pictures =
         m_menu->addAction(tr("Сохранить картинки шагов…"), this, &PaperMenu::choosePicturesFolder);
+    m_animation =
+        m_menu->addAction(tr("Сохранить анимацию (GIF)…"), this, &PaperMenu::chooseAnimationFile);
+    m_exercise = m_menu->addAction(tr("Сохранить задание…"), this, &PaperMenu::chooseExerciseFile);
     m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir())
         m_folder = QDir::homePath();
@@ -79,12 +84,12 @@ void PaperMenu::popUp(const QPoint &position) {
 // The items are there while a run is in sight and nothing is being saved.
 void PaperMenu::followRun() {
     const bool run = m_player.script() != nullptr && !isSaving();
-    for (QAction *action : {m_handout, m_everyStep, m_pictures})
+    for (QAction *action : {m_handout, m_everyStep, m_pictures, m_animation, m_exercise})
         action->setEnabled(run);
 }
 
-// The command and the key: «шифрование-ключ.pdf», «расшифрование.pdf».
-QString PaperMenu::suggestedName(const Script &script) const {
+// The command and the key: «шифрование-ключ.pdf», «расшифрование.gif».
+QString PaperMenu::suggestedName(const Script &script, const QString &suffix) const {
     QString name = script.command() == Command::Encrypt ? tr("шифрование") : tr("расшифрование");
     QString key = script.key();
     for (QChar &unit : key)
@@ -92,7 +97,7 @@ QString PaperMenu::suggestedName(const Script &script) const {
             unit = QLatin1Char('_');
     if (!key.isEmpty())
         name += QLatin1Char('-') + key;
-    return name + QStringLiteral(".pdf");
+    return name + QLatin1Char('.') + suffix;
 }
 
 void PaperMenu::chooseHandoutFile(Paper::Detail detail) {
@@ -104,7 +109,7 @@ void PaperMenu::chooseHandoutFile(Paper::Detail detail) {
     dialog->setNameFilter(tr("Документы PDF (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(suggestedName(*script));
+    dialog->selectFile(suggestedName(*script, QStringLiteral("pdf")));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, script, detail](const QString &file) { saveHandout(script, detail, file); });
     dialog->open();
@@ -120,6 +125,36 @@ void PaperMenu::choosePicturesFolder() {
     dialog->setOption(QFileDialog::ShowDirsOnly);
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, script](const QString &folder) { savePictures(script, folder); });
+    dialog->open();
+}
+
+void PaperMenu::chooseAnimationFile() {
+    std::shared_ptr<const Script> script = m_player.script();
+    if (!script || isSaving())
+        return;
+    QFileDialog *dialog =
+        makeDialog(m_grid.window(), tr("Сохранить анимацию (GIF)"), m_folder, tr("Сохранить"));
+    dialog->setNameFilter(tr("Анимации GIF (*.gif)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("gif"));
+    dialog->selectFile(suggestedName(*script, QStringLiteral("gif")));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, script](const QString &file) { saveAnimation(script, file); });
+    dialog->open();
+}
+
+void PaperMenu::chooseExerciseFile() {
+    std::shared_ptr<const Script> script = m_player.script();
+    if (!script || isSaving())
+        return;
+    QFileDialog *dialog =
+        makeDialog(m_grid.window(), tr("Сохранить задание"), m_folder, tr("Сохранить"));
+    dialog->setNameFilter(tr("Документы PDF (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(tr("задание") + QStringLiteral(".pdf"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, script](const QString &file) { saveExercise(script, file); });
     dialog->open();
 }
 
@@ -145,6 +180,28 @@ void PaperMenu::saveHandout(std::shared_ptr<const Script> script, Paper::Detail 
     });
 }
 
+void PaperMenu::saveAnimation(std::shared_ptr<const Script> script, const QString &file,
+                              bool anyLength) {
+    m_folder = QFileInfo(file).absolutePath();
+    const auto work = [script, file, anyLength](const Paper::Job &job) {
+        Outcome outcome;
+        const int frames = Paper::animationFrames(script);
+        if (frames > Paper::kFrameLimit && !anyLength) {
+            outcome.pages = frames;
+            return outcome;
+        }
+        outcome.error = Paper::writeAnimation(script, file, {}, job);
+        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        return outcome;
+    };
+    run(file, work, [this, script, file](int frames) {
+        ask(tr("В анимации будет кадров: %1 — больше %2. Записать её всю?")
+                .arg(frames)
+                .arg(Paper::kFrameLimit),
+            [this, script, file] { saveAnimation(script, file, true); });
+    });
+}
+
 void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString &folder) {
     m_folder = folder;
     const auto work = [script, folder](const Paper::Job &job) {
@@ -165,6 +222,19 @@ void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString
                 QFile::remove(QDir(folder).filePath(name));
             run(folder, work);
         });
+}
+
+void PaperMenu::saveExercise(std::shared_ptr<const Script> script, const QString &file) {
+    m_folder = QFileInfo(file).absolutePath();
+    const QString answers = Paper::answersFile(file);
+    const auto work = [script, file, answers](const Paper::Job &job) {
+        Outcome outcome;
+        const QVector<Worksheet::Variant> variant{{1, {Worksheet::taskOf(script)}}};
+        outcome.error = Paper::writeSheets(variant, file, answers, job);
+        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        return outcome;
+    };
+    run(file + QStringLiteral(", ") + answers, work);
 }
 
 // Asks a question in a box of its own, and does `yes` when the answer is yes.

@@ -10,7 +10,7 @@
 ;
 ; makensis -DVERSION=3.0.0.0 -DVERSION_MAJOR=3 -DHOME_PAGE=<address, or empty>
 ;          -DPROGRAM=<tarvelin.exe> -DREADME=<README.txt> -DREADME_PAGE=<README.html>
-;          -DREADME_PAGE_EN=<README.en.html>
+;          -DREADME_PAGE_EN=<README.en.html> -DNOTICES=<NOTICES.txt>
 ;          -DICON=<tarvelin.ico> -DOUTFILE=<setup.exe> tarvelin.nsi
 
 ; The program is 64-bit, and so is its installer.
@@ -184,6 +184,7 @@ Section "${NAME}"
     File "/oname=README.txt" "${README}"
     File "/oname=README.html" "${README_PAGE}"
     File "/oname=README.en.html" "${README_PAGE_EN}"
+    File "/oname=NOTICES.txt" "${NOTICES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\tarvelin.exe" "" "$INSTDIR\tarvelin.exe" 0
@@ -221,6 +222,7 @@ Section "Uninstall"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\README.html"
     Delete "$INSTDIR\README.en.html"
+    Delete "$INSTDIR\NOTICES.txt"
     ; Run in place (uninstall.exe /S _?=<folder>), the uninstaller cannot remove itself and its
     ; folder: the caller does.
     Delete "$INSTDIR\uninstall.exe"

@@ -1,0 +1,311 @@
+#include "Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <direct.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The reasons' words, in the interface's language.
+struct FilesWords {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
+// A piece of writes held before they go to the system.
+constexpr qsizetype kPiece = qsizetype(1) << 16;
+
+// Whether the system takes `name` for a path at all. Windows takes none with a control character
+// or one of <>:"|?* past its drive: a colon there would name a stream of another file.
+bool isName(const QString &name) {
+#ifdef Q_OS_WIN
+    QStringView rest(name);
+    if (rest.startsWith(u"\\\\?\\"))
+        rest = rest.mid(4);
+    if (rest.size() >= 2 && rest[1] == u':')
+        rest = rest.mid(2);
+    return std::none_of(rest.begin(), rest.end(), [](QChar unit) {
+        return unit.unicode() < 0x20 || QStringView(u"<>:\"|?*").contains(unit);
+    });
+#else
+    Q_UNUSED(name);
+    return true;
+#endif
+}
+
+#ifdef Q_OS_WIN
+const wchar_t *native(const QString &name, QString &keep) {
+    keep = QDir::toNativeSeparators(name);
+    return reinterpret_cast<const wchar_t *>(keep.utf16());
+}
+#else
+QByteArray native(const QString &name) {
+    return QFile::encodeName(name);
+}
+#endif
+
+// Whether the system's words are in a language that writes a sentence's second word lower-case,
+// as English and Russian do; the C locale speaks English.
+bool lowerCaseAfterTheStart() {
+    const QString language = QLocale::system().uiLanguages().value(0);
+    return language.isEmpty() || language == QLatin1String("C") ||
+           language.startsWith(QLatin1String("en")) || language.startsWith(QLatin1String("ru"));
+}
+
+} // namespace
+
+namespace Files {
+
+QString reason(int error, Use use) {
+    switch (error) {
+    case ENOENT:
+        return use == Use::Reading ? FilesWords::tr("такого файла нет")
+                                   : FilesWords::tr("нет такой папки");
+    case ENOTDIR:
+        return FilesWords::tr("на его пути стоит файл, а не папка");
+    case EACCES:
+    case EPERM:
+        return FilesWords::tr("нет доступа");
+#ifdef EROFS
+    case EROFS:
+        return FilesWords::tr("диск только для чтения");
+#endif
+    case ENOSPC:
+        return FilesWords::tr("на диске нет места");
+#ifdef EDQUOT
+    case EDQUOT:
+        return FilesWords::tr("квота диска исчерпана");
+#endif
+    case EFBIG:
+        return FilesWords::tr("файл стал бы слишком большим");
+    case EINVAL:
+#ifdef EILSEQ
+    case EILSEQ:
+#endif
+        return FilesWords::tr("система не принимает такое имя");
+    case ENAMETOOLONG:
+        return FilesWords::tr("имя слишком длинное");
+    case EISDIR:
+        return FilesWords::tr("это папка");
+    case EEXIST:
+        return FilesWords::tr("это имя уже занято");
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return FilesWords::tr("файл занят другой программой");
+    case EPIPE:
+        return FilesWords::tr("канал закрыт с читающей стороны");
+    case ENXIO:
+    case ENODEV:
+        return FilesWords::tr("устройства нет");
+    case EIO:
+        return FilesWords::tr("ошибка ввода-вывода");
+    default:
+        return inSentence(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString inSentence(QString words) {
+    words = words.trimmed();
+    while (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    // A first word in capitals past its first letter, or of one letter, is a name: "I/O error".
+    const QStringView first = QStringView(words).left(words.indexOf(QLatin1Char(' ')));
+    const bool name = first.size() < 2 || std::any_of(first.begin() + 1, first.end(),
+                                                      [](QChar unit) { return !unit.isLower(); });
+    if (!name && words[0].isUpper() && lowerCaseAfterTheStart())
+        words[0] = words[0].toLower();
+    return words;
+}
+
+QString protectedFile(const QString &name) {
+    const QFileInfo info(name);
+    if (info.isFile() && !info.isWritable())
+        return FilesWords::tr("файл защищён от записи");
+    return QString();
+}
+
+int makePath(const QString &path) {
+    if (!isName(path))
+        return EINVAL;
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    const QFileInfo info(clean);
+    if (info.isDir())
+        return 0;
+    if (info.exists())
+        return ENOTDIR;
+    const QString parent = info.path();
+    if (parent != clean) {
+        if (const int error = makePath(parent))
+            return error;
+    }
+#ifdef Q_OS_WIN
+    QString keep;
+    const int made = _wmkdir(native(clean, keep));
+#else
+    const int made = ::mkdir(native(clean).constData(), 0777);
+#endif
+    if (made == 0 || (errno == EEXIST && QFileInfo(clean).isDir()))
+        return 0;
+    return errno;
+}
+
+int replace(const QString &from, const QString &to) {
+    if (!isName(to))
+        return EINVAL;
+#ifdef Q_OS_WIN
+    QString keepFrom;
+    QString keepTo;
+    if (MoveFileExW(native(from, keepFrom), native(to, keepTo),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
+#else
+    struct stat standing {};
+    if (::stat(native(to).constData(), &standing) == 0 && S_ISREG(standing.st_mode))
+        ::chmod(native(from).constData(), standing.st_mode & 07777);
+    return ::rename(native(from).constData(), native(to).constData()) == 0 ? 0 : errno;
+#endif
+}
+
+void removeAll(const QStringList &paths) {
+    for (const QString &path : paths)
+        QFile::remove(path);
+}
+
+SystemFile::~SystemFile() {
+    close();
+}
+
+bool SystemFile::openAs(const QString &name, int flags) {
+    close();
+    m_error = 0;
+    m_held.clear();
+    if (!isName(name)) {
+        m_error = EINVAL;
+        return false;
+    }
+#ifdef Q_OS_WIN
+    QString keep;
+    m_descriptor = _wopen(native(name, keep), flags | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+                          _S_IREAD | _S_IWRITE);
+#else
+    m_descriptor = ::open(native(name).constData(), flags | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+    if (m_descriptor < 0) {
+        m_error = errno;
+        return false;
+    }
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool SystemFile::create(const QString &name) {
+    return openAs(name, O_CREAT | O_EXCL);
+}
+
+bool SystemFile::openExisting(const QString &name) {
+    return openAs(name, 0);
+}
+
+bool SystemFile::writeOut(const char *data, qint64 size) {
+    while (size > 0 && m_error == 0) {
+#ifdef Q_OS_WIN
+        const int sent = _write(m_descriptor, data, unsigned(std::min<qint64>(size, kPiece)));
+#else
+        const ssize_t sent = ::write(m_descriptor, data, size_t(size));
+#endif
+        if (sent < 0) {
+            if (errno != EINTR)
+                m_error = errno;
+            continue;
+        }
+        if (sent == 0) // a write that takes nothing would never end
+            m_error = EIO;
+        data += sent;
+        size -= sent;
+    }
+    return m_error == 0;
+}
+
+qint64 SystemFile::writeData(const char *data, qint64 size) {
+    if (m_error != 0)
+        return -1;
+    if (m_held.size() + size > kPiece) {
+        if (!writeOut(m_held.constData(), m_held.size()))
+            return -1;
+        m_held.clear();
+    }
+    if (size >= kPiece)
+        return writeOut(data, size) ? size : -1;
+    m_held.append(data, qsizetype(size));
+    return size;
+}
+
+qint64 SystemFile::readData(char *, qint64) {
+    return -1;
+}
+
+bool SystemFile::finish(bool sync) {
+    if (m_descriptor < 0)
+        return false;
+    writeOut(m_held.constData(), m_held.size());
+    m_held.clear();
+#ifdef Q_OS_WIN
+    if (sync && m_error == 0 && _commit(m_descriptor) != 0)
+        m_error = errno;
+    if (_close(m_descriptor) != 0 && m_error == 0)
+        m_error = errno;
+#else
+    // A device or a pipe cannot be put on a disk.
+    if (sync && m_error == 0 && ::fsync(m_descriptor) != 0 && errno != EINVAL)
+        m_error = errno;
+    if (::close(m_descriptor) != 0 && m_error == 0 && errno != EINTR)
+        m_error = errno;
+#endif
+    m_descriptor = -1;
+    QIODevice::close();
+    return m_error == 0;
+}
+
+void SystemFile::close() {
+    if (m_descriptor >= 0)
+        finish(false);
+}
+
+} // namespace Files
