@@ -16,8 +16,14 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return m_store.cell(index.column(), index.row());
+    case Qt::AccessibleTextRole: {
+        const QString letter = m_store.cell(index.column(), index.row());
+        return letter.isEmpty() ? tr("пусто") : letter;
+    }
+    case Qt::AccessibleDescriptionRole:
+        return tr("%1, %2").arg(lineName(index.row(), Qt::Vertical),
+                                lineName(index.column(), Qt::Horizontal));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:
@@ -25,7 +31,28 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
     }
 }
 
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return lineName(section, orientation);
+}
+
+bool GridModel::isKeyColumn(int column) const {
+    return m_keyed && column == m_store.columnCount() - 1;
+}
+
+bool GridModel::isKeyRow(int row) const {
+    return m_keyed && row == m_store.rowCount() - 1;
+}
+
+QString GridModel::lineName(int section, Qt::Orientation orientation) const {
+    if (orientation == Qt::Horizontal)
+        return isKeyColumn(section) ? tr("столбец ключа") : tr("столбец %1").arg(section + 1);
+    return isKeyRow(section) ? tr("строка ключа") : tr("строка %1").arg(section + 1);
+}
+
 void GridModel::setColumnCount(int count) {
+    m_keyed = false;
     const int old = m_store.columnCount();
     if (count > old) {
         beginInsertColumns(QModelIndex(), old, count - 1);
@@ -39,6 +66,7 @@ void GridModel::setColumnCount(int count) {
 }
 
 void GridModel::setRowCount(int count) {
+    m_keyed = false;
     const int old = m_store.rowCount();
     if (count > old) {
         beginInsertRows(QModelIndex(), old, count - 1);

@@ -16,7 +16,15 @@ public:
 
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // A screen reader hears a cell as its letter or «пусто», described by its row and column;
+    // the key's column and row are named as the key.
     QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Whether the last column and the last row hold a run's key; a change of either count says
+    // they do not.
+    void setKeyed(bool keyed) { m_keyed = keyed; }
+    bool keyed() const { return m_keyed; }
 
     void setColumnCount(int count);
     void setRowCount(int count);
@@ -28,5 +36,10 @@ public:
 private:
     void changedColumn(int column, int firstRow, int lastRow);
 
+    bool isKeyColumn(int column) const;
+    bool isKeyRow(int row) const;
+    QString lineName(int section, Qt::Orientation orientation) const;
+
     CellStore m_store;
+    bool m_keyed = false;
 };

@@ -43,6 +43,8 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
          {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved,
           &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&m_model, changed, this, &WorkingGrid::shrinkSelectionToCurrentCell);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WorkingGrid::selectionChangedOutside);
 }
 
 void WorkingGrid::setScale(qreal scale) {
@@ -62,7 +64,9 @@ void WorkingGrid::selectRange(int left, int top, int right, int bottom) {
     right = std::min(right, m_model.columnCount() - 1);
     bottom = std::min(bottom, m_model.rowCount() - 1);
     if (left > right || top > bottom) {
+        m_selecting = true;
         selectionModel()->clearSelection();
+        m_selecting = false;
         return;
     }
     const QModelIndex topLeft = m_model.index(top, left);
@@ -80,7 +84,9 @@ void WorkingGrid::selectRange(int left, int top, int right, int bottom) {
 }
 
 void WorkingGrid::clearHighlight() {
+    m_selecting = true;
     selectionModel()->clear();
+    m_selecting = false;
 }
 
 WorkingGrid::View WorkingGrid::view() const {
@@ -123,13 +129,37 @@ void WorkingGrid::shrinkSelectionToCurrentCell() {
 // The view stays where it is; the user's keys and clicks still move it to the current cell.
 void WorkingGrid::select(const QModelIndex &cell, const QItemSelection &selection) {
     setAutoScroll(false);
+    m_selecting = true;
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_selecting = false;
     setAutoScroll(true);
 }
 
+// While answering, a cell that something else selects or unselects is chosen, and the change is
+// taken back.
+void WorkingGrid::selectionChangedOutside(const QItemSelection &selected,
+                                          const QItemSelection &deselected) {
+    if (!m_answering || m_selecting)
+        return;
+    const QModelIndexList touched = selected.isEmpty() ? deselected.indexes() : selected.indexes();
+    if (touched.isEmpty())
+        return;
+    m_selecting = true;
+    selectionModel()->select(selected, QItemSelectionModel::Deselect);
+    selectionModel()->select(deselected, QItemSelectionModel::Select);
+    m_selecting = false;
+    const QModelIndex cell = touched.first();
+    moveCursorTo(QPoint(cell.column(), cell.row()));
+    emit chosen(QPoint(cell.column(), cell.row()));
+}
+
+// While answering, the keys and the mouse never reach the selection, and the selection mode lets
+// a screen reader unselect the one cell selected too, which chooses that cell.
 void WorkingGrid::setAnswering(bool answering) {
     m_answering = answering;
+    setSelectionMode(answering ? QAbstractItemView::MultiSelection
+                               : QAbstractItemView::ContiguousSelection);
     viewport()->update();
 }
 

@@ -47,7 +47,9 @@ public:
 
     // While a learner answers a question the grid shows a cursor on its current cell, which the
     // arrow keys move without touching the selection; a click on a cell, or Enter or Space on the
-    // cursor's, chooses that cell. Esc goes on to the window.
+    // cursor's, chooses that cell, and so does selecting or unselecting a cell from outside, as a
+    // screen reader's action on a cell does, which leaves the selection as it was. Esc goes on
+    // to the window.
     void setAnswering(bool answering);
     bool isAnswering() const { return m_answering; }
     // Puts the cursor on a cell, and brings it into view.
@@ -74,10 +76,13 @@ private:
     void shrinkSelectionToCurrentCell();
     // Makes `cell` current and sets the selection, without moving the view.
     void select(const QModelIndex &cell, const QItemSelection &selection);
+    void selectionChangedOutside(const QItemSelection &selected, const QItemSelection &deselected);
 
     GridModel m_model;
     QPoint m_currentCell{-1, -1};
     bool m_answering = false;
+    // While the grid changes its own selection.
+    bool m_selecting = false;
     QHash<QPoint, AnswerMark> m_marks;
     MarkDelegate *m_delegate;
 };

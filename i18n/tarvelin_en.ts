@@ -100,6 +100,33 @@
     </message>
 </context>
 <context>
+    <name>GridModel</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>столбец ключа</source>
+        <translation>key column</translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>строка ключа</source>
+        <translation>key row</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>Текст: %1</source>
@@ -314,6 +341,14 @@ Take them out and find the key without them?</translation>
     <message>
         <source>Проверь себя</source>
         <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Меню таблицы — Shift+F10: раздаточный материал, подбор ключа (Ctrl+K), «Проверь себя» (Ctrl+T)</source>
+        <translation>Table menu — Shift+F10: handouts, finding the key (Ctrl+K), “Test yourself” (Ctrl+T)</translation>
     </message>
 </context>
 <context>

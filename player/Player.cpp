@@ -42,6 +42,7 @@ void Player::start(std::shared_ptr<const Script> script, Output output) {
         m_grid.cells().setColumnCount(run.gridColumns());
         m_grid.cells().setRowCount(run.gridRows());
     }
+    m_grid.cells().setKeyed(run.keyed());
     emit runChanged();
     advance();
 }

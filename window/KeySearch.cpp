@@ -161,11 +161,12 @@ void KeySearch::showProgress(const KeyFinder::Progress &progress) {
     }
     const int percent = progress.total > 0 ? int(100 * progress.checked / progress.total) : 0;
     emit progressed(percent);
-    emit told(progress.keyLength > 0 ? tr("Ключ длиной %1 из 10: проверено %2 порядков из %3")
-                                           .arg(progress.keyLength)
-                                           .arg(number(progress.checked), number(progress.total))
-                                     : tr("Таблицы без ключа: проверено %1 из %2")
-                                           .arg(number(progress.checked), number(progress.total)));
+    emit toldProgress(progress.keyLength > 0
+                          ? tr("Ключ длиной %1 из 10: проверено %2 порядков из %3")
+                                .arg(progress.keyLength)
+                                .arg(number(progress.checked), number(progress.total))
+                          : tr("Таблицы без ключа: проверено %1 из %2")
+                                .arg(number(progress.checked), number(progress.total)));
 }
 
 void KeySearch::ended(const KeyFinder::Result &result) {

@@ -65,6 +65,8 @@ public:
 signals:
     // A sentence for the narration line.
     void told(const QString &sentence);
+    // A sentence of how far the search has come, for the narration line.
+    void toldProgress(const QString &sentence);
     // How far the search has come, from 0 to 100, while it runs.
     void progressed(int percent);
     void searchingChanged(bool searching);

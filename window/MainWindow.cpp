@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AccessibleControls.h"
 #include "Banner.h"
 #include "MakersPage.h"
 #include "NarrationLine.h"
@@ -16,6 +17,7 @@
 #include "look/Product.h"
 #include "player/Player.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -96,6 +98,8 @@ Control *make(QWidget *parent, const char *name, Args &&...args) {
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize) {
     setObjectName(QStringLiteral("Form2"));
+    // Before any control is built, for the interfaces are made on a control's first event.
+    QAccessible::installFactory(accessibleControl);
     setWindowTitle(Product::name());
     setFont(Faces::font(QStringLiteral("Tahoma"), 11));
     resize(kDesignSize);
@@ -103,7 +107,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize
     placeCaptions();
     wireControls();
     setMinimumSize(kMinimumOuterSize - kDesignFrame);
-    m_credit->draw(tr("© 2026 Разработчики «Тарвелина»"), kCreditColour);
+    const QString credit = tr("© 2026 Разработчики «Тарвелина»");
+    m_credit->draw(credit, kCreditColour);
+    m_credit->setAccessibleDescription(credit);
     m_version->draw(tr("Версия %1").arg(QStringLiteral(TARVELIN_VERSION_MAJOR)), kVersionColour);
     m_source->setText(QString());
     showWidth();
@@ -239,10 +245,15 @@ void MainWindow::placeCaptions() {
     m_width->setAccessibleName(tr("Ширина матрицы"));
     m_height->setAccessibleName(tr("Высота матрицы"));
     m_speed->setAccessibleName(tr("Скорость анимации"));
+    for (TrackBar *slider : {m_width, m_height, m_speed})
+        slider->setAccessibleDescription(
+            tr("от %1 до %2").arg(slider->minimum()).arg(slider->maximum()));
     m_source->setAccessibleName(tr("Исходный текст"));
     m_encryptionKey->setAccessibleName(tr("Ключ"));
     m_encryptionKey->setAccessibleDescription(keyHint);
     m_grid->setAccessibleName(tr("Матрица"));
+    m_grid->setAccessibleDescription(tr("Меню таблицы — Shift+F10: раздаточный материал, подбор "
+                                        "ключа (Ctrl+K), «Проверь себя» (Ctrl+T)"));
     m_cryptogram->setAccessibleName(tr("Зашифрованный текст (криптограмма)"));
     m_decryptionKey->setAccessibleName(tr("Ключ криптограммы"));
     m_version->setAccessibleName(tr("Версия %1").arg(QStringLiteral(TARVELIN_VERSION_MAJOR)));

@@ -49,19 +49,27 @@ void NarrationLine::setScale(qreal scale) {
     setFont(face);
 }
 
+void NarrationLine::sayProgress(const QString &sentence) {
+    const bool heard = !m_progressHeard.isValid() || m_progressHeard.hasExpired(kProgressGap);
+    if (heard)
+        m_progressHeard.start();
+    show(sentence, sentence, heard);
+}
+
 bool NarrationLine::fits(const QString &shown) const {
     const QRect room = contentsRect();
     const QRect needed = fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, shown);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-void NarrationLine::show(const QString &whole, const QString &shown) {
+// A screen reader hears of the change from the accessible name's own event, and only from it:
+// the name changes before the text, which would otherwise tell of a label without one.
+void NarrationLine::show(const QString &whole, const QString &shown, bool heard) {
     if (whole == m_sentence && shown == text())
         return;
     m_sentence = whole;
+    if (heard)
+        setAccessibleName(whole);
     setText(shown);
     setToolTip(whole);
-    setAccessibleName(whole);
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }

@@ -79,6 +79,10 @@ RunController::RunController(const Controls &controls)
         new KeySearch({controls.window, &paper->menu(), controls.cryptogram, controls.decryptionKey,
                        controls.encryptionKey, controls.width, controls.height, controls.grid});
     connect(m_keySearch, &KeySearch::told, this, &RunController::report);
+    connect(m_keySearch, &KeySearch::toldProgress, this, [this](const QString &sentence) {
+        m_controls.narration->sayProgress(sentence);
+        m_message = true;
+    });
     connect(m_keySearch, &KeySearch::searchingChanged, this, &RunController::searching);
     connect(m_keySearch, &KeySearch::progressed, this, [this](int percent) {
         m_searched = percent;
