@@ -2,8 +2,6 @@
 
 #include "look/Faces.h"
 
-#include <QAccessible>
-
 namespace {
 constexpr int kDesignPixels = 10;
 } // namespace
