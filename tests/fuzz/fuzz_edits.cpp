@@ -1,24 +1,15 @@
 // The fields' edit history against a plain model: any sequence of inserts, removals, groups,
 // undos and redos, decoded from bytes. Undoing and redoing always give back exactly the texts
 // the model kept.
+#include "Check.h"
+
 #include "fields/EditHistory.h"
 
 #include <QStringList>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// Stops the run at a broken rule, naming it.
-void check(bool condition, const char *rule, int line) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, rule);
-    std::abort();
-}
-#define CHECK(condition) check(condition, #condition, __LINE__)
 
 void apply(QString &text, const EditHistory::Edit &edit, bool forward) {
     const QString &gone = forward ? edit.removed : edit.inserted;
@@ -35,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QString text;
     QStringList states{text}; // the texts the history can go back and forth between
     int at = 0;               // where the model stands among them
-    QString groupStart;
     int groups = 0;
     for (size_t i = 0; i + 2 < size; i += 3) {
         const uint8_t op = data[i] % 6;
@@ -51,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             text.remove(where, data[i + 2] % 5);
             break;
         case 2:
-            if (groups++ == 0)
-                groupStart = text;
+            ++groups;
             history.beginGroup(text);
             break;
         case 3:

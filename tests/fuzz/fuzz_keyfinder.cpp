@@ -1,11 +1,12 @@
 // The key finder on any text: it answers with candidates whose decryption is the cryptogram's
 // code units in another order, or with a reason, and never crashes.
+#include "Check.h"
+
 #include "cipher/Table.h"
 #include "cryptanalysis/KeyFinder.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1 || size > 400)
@@ -24,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const KeyFinder::Candidate &candidate : result.candidates) {
         QString text = candidate.text;
         std::sort(text.begin(), text.end());
-        if (text != sorted || candidate.padding < 0 || candidate.padding > candidate.text.size())
-            std::abort();
+        CHECK(text == sorted);
+        CHECK(candidate.padding >= 0 && candidate.padding <= candidate.text.size());
     }
     return 0;
 }

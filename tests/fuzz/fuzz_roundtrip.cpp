@@ -1,6 +1,8 @@
 // The text mode's reader on any bytes: strict UTF-8 or a refusal at an offset inside the input;
 // what it reads, encrypted with a key and sides drawn from the first bytes, decrypts back to the
 // text without its spaces, and the reader cuts it into the blocks the cipher uses.
+#include "Check.h"
+
 #include "cipher/Padding.h"
 #include "cipher/Script.h"
 #include "textmode/Blocks.h"
@@ -9,8 +11,6 @@
 #include <QStringDecoder>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -21,15 +21,6 @@ struct Collect : BlockVisitor {
         return true;
     }
 };
-
-// Stops the run at a broken rule, naming it.
-void check(bool condition, const char *rule, int line) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, rule);
-    std::abort();
-}
-#define CHECK(condition) check(condition, #condition, __LINE__)
 
 } // namespace
 
