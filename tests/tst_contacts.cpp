@@ -118,11 +118,20 @@ private slots:
         QCOMPARE(Contacts::bits(contacts.total({2, 0, 1})), -22);
     }
 
+    // The letters tell the language whatever their order, and the padding letters of a last
+    // block do not outweigh a short English text.
+    void languageOfTheLetters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextLanguage>("language");
+        QTest::newRow("Russian") << kRussian << TextLanguage::Russian;
+        QTest::newRow("English") << kEnglish << TextLanguage::English;
+        QTest::newRow("English, a last block of padding")
+            << QStringLiteral("HELLOWORLDTHISISASECRETMSG") << TextLanguage::English;
+    }
     void languageOfTheLetters() {
-        QCOMPARE(Contacts::language(encrypt(kRussian, 5, QStringLiteral("31420"))),
-                 TextLanguage::Russian);
-        QCOMPARE(Contacts::language(encrypt(kEnglish, 5, QStringLiteral("31420"))),
-                 TextLanguage::English);
+        QFETCH(QString, text);
+        QFETCH(TextLanguage, language);
+        QCOMPARE(Contacts::language(encrypt(text, 5, QStringLiteral("31420")), 25), language);
     }
 
     // A column moves to its new place and the others close up; every letter of every block
@@ -187,7 +196,8 @@ private slots:
         QFETCH(int, side);
         const QString key = digitKey(side, quint32(side));
         const QString cryptogram = encrypt(text, side, key);
-        const LanguageModel &model = LanguageModel::builtIn(Contacts::language(cryptogram));
+        const LanguageModel &model =
+            LanguageModel::builtIn(Contacts::language(cryptogram, side * side));
         const QString plain = decrypt(cryptogram, side, key);
 
         Arrangement arrangement(cryptogram, side);
