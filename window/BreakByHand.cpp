@@ -196,9 +196,9 @@ void BreakByHand::open(int side) {
     grid.selectCell(0, 0);
     grid.setFocus(Qt::OtherFocusReason);
     emit changed();
-    emit told(tr("Двигайте столбцы (Ctrl+Shift+← и →, мышью — за клетку ключа), пока строки не "
-                 "прочтутся. ") +
-              totalSentence());
+    emit told(tr("Двигайте столбцы: Ctrl+Shift+← и → или мышью за клетку ключа. %1, чем ближе к "
+                 "нулю, тем лучше")
+                  .arg(totalSentence()));
 }
 
 // The block in sight as the arrangement stands, each place's key cells naming the column and the
@@ -258,8 +258,8 @@ void BreakByHand::showMoved(const QString &sentence) {
 }
 
 QString BreakByHand::totalSentence() const {
-    return tr("Сумма стыков: %1 бит (чем ближе к нулю, тем лучше)")
-        .arg(Contacts::bits(m_contacts->total(m_arrangement->order())));
+    return tr("Сумма стыков: %1 бит")
+        .arg(Contacts::figure(m_contacts->total(m_arrangement->order())));
 }
 
 // The current column's best neighbours by the digram test; nothing moves.
@@ -276,18 +276,16 @@ void BreakByHand::hint() {
     emit changed();
     emit told(tr("Подсказка: слева от «%1» лучше всего встаёт «%2» (стык %3 бит), справа — «%4» "
                  "(стык %5 бит)")
-                  .arg(name(column), name(left))
-                  .arg(Contacts::bits(m_contacts->score(left, column)))
-                  .arg(name(right))
-                  .arg(Contacts::bits(m_contacts->score(column, right))));
+                  .arg(name(column), name(left), Contacts::figure(m_contacts->score(left, column)),
+                       name(right), Contacts::figure(m_contacts->score(column, right))));
 }
 
 // The table stays as solved; the key goes where a decryption reads it, as one step of the
 // field's history, and «Расшифровать» takes the focus.
 void BreakByHand::solved() {
     const QString key = m_arrangement->key();
-    const QString sentence = tr("Взломано: строки читаются как текст. Ходов: %1, подсказок: %2. "
-                                "Ключ %3 вписан в «Ключ криптограммы» — нажмите «Расшифровать»")
+    const QString sentence = tr("Взломано: строки читаются. Ходов: %1, подсказок: %2. Ключ %3 — в "
+                                "«Ключе криптограммы»; нажмите «Расшифровать»")
                                  .arg(m_at)
                                  .arg(m_hints)
                                  .arg(Printable::quoted(key));

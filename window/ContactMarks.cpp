@@ -30,19 +30,18 @@ void ContactMarks::showContacts(const Contacts &contacts, const QVector<int> &or
             contacts.bestRight(left) == right || contacts.bestLeft(right) == left ? Strength::Best
             : double(score) < mean                                                ? Strength::Poor
                                    : Strength::Ordinary;
-        m_marks.append({Contacts::bits(score), strength});
+        m_marks.append({Contacts::figure(score), strength});
         const QString kind = strength == Strength::Best   ? tr("лучший сосед")
                              : strength == Strength::Poor ? tr("слабый")
                                                           : tr("обычный");
         told << tr("«%1» и «%2»: %3 бит, %4")
                     .arg(QChar(u'0' + left))
                     .arg(QChar(u'0' + right))
-                    .arg(Contacts::bits(score))
-                    .arg(kind);
+                    .arg(Contacts::figure(score), kind);
     }
     m_description = tr("Стыки столбцов: %1; сумма %2 бит")
                         .arg(told.join(QStringLiteral("; ")))
-                        .arg(Contacts::bits(contacts.total(order)));
+                        .arg(Contacts::figure(contacts.total(order)));
     setToolTip(m_description);
     resize(m_grid.viewport()->size());
     QWidget::show();
@@ -90,14 +89,15 @@ void ContactMarks::paintEvent(QPaintEvent *) {
         }
         painter.setPen(pen);
         painter.drawLine(QPointF(x, top + 2), QPointF(x, keyRow - 2));
-        // The figure on the key row, on a plate of the window's colour.
-        const QString figure = QString::number(mark.bits).replace(u'-', QChar(0x2212));
+        // The figure on the key row, on a plate of the window's colour, a best neighbour's of the
+        // accent's.
+        const QString &figure = mark.figure;
         const int width = painter.fontMetrics().horizontalAdvance(figure) + 4;
         const QRect plate(x - width / 2, keyRow + rowHeight - painter.fontMetrics().height() - 1,
                           width, painter.fontMetrics().height());
-        painter.fillRect(plate, colours.color(QPalette::Window));
-        painter.setPen(mark.strength == Strength::Best ? colours.color(QPalette::Highlight)
-                                                       : colours.color(QPalette::Text));
+        const bool best = mark.strength == Strength::Best;
+        painter.fillRect(plate, colours.color(best ? QPalette::Highlight : QPalette::Window));
+        painter.setPen(colours.color(best ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(plate, Qt::AlignCenter, figure);
     }
     if (m_from >= 0) {
