@@ -75,6 +75,7 @@ BreakByHand::BreakByHand(const Controls &controls, QObject *parent)
             emit told(tr("Повторять нечего"));
     });
     key(QKeySequence(Qt::Key_Escape), [this] { m_action->setChecked(false); });
+    m_escape = m_keys.last();
 
     m_marks = new ContactMarks(*controls.grid);
     for (TrackBar *size : {controls.width, controls.height})
@@ -127,6 +128,8 @@ void BreakByHand::turned(bool on) {
 QString BreakByHand::refusal() const {
     if (m_controls.busy())
         return tr("Взломать вручную можно, когда работа или подбор ключа закончены");
+    if (m_guessing)
+        return tr("Подождите: сторона таблицы ещё выбирается");
     if (m_controls.cryptogram->text().isEmpty())
         return tr("Взламывать нечего: криптограмма пуста");
     if (!m_controls.decryptionKey->text().isEmpty())
@@ -154,6 +157,8 @@ void BreakByHand::guessSide() {
         if (!m_cancel)
             open(Arrangement::defaultSide(m_cryptogram.size(), *guess));
     });
+    m_escape->setEnabled(true);
+    emit changed();
     emit told(tr("Выбирается сторона таблицы…"));
     m_guessing->start();
 }

@@ -57,7 +57,7 @@ public:
     // «Взломать вручную», checkable, and «Подсказка», for the window and the grid's menu.
     QAction *action() const { return m_action; }
     QAction *hintAction() const { return m_hint; }
-    bool isOn() const { return m_arrangement.has_value() || m_guessing != nullptr; }
+    bool isOn() const { return m_arrangement.has_value() || (m_guessing && !m_cancel); }
     // What the title adds while the mode is on: the moves and the hints.
     QString titlePart() const;
 
@@ -90,6 +90,7 @@ private:
     QAction *m_action;
     QAction *m_hint;
     QVector<QShortcut *> m_keys; // on while the mode is
+    QShortcut *m_escape;         // of them, Esc: on while a side is chosen as well
     ContactMarks *m_marks;
     QString m_cryptogram;
     std::optional<Arrangement> m_arrangement;

@@ -5,12 +5,16 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 
-ContactMarks::ContactMarks(WorkingGrid &grid) : QWidget(grid.viewport()), m_grid(grid) {
+// Over the viewport, but not a child of it, which a scroll would move.
+ContactMarks::ContactMarks(WorkingGrid &grid) : QWidget(&grid), m_grid(grid) {
     setObjectName(QStringLiteral("Contact_marks"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QWidget::hide();
     grid.viewport()->installEventFilter(this);
+    for (const QScrollBar *bar : {grid.horizontalScrollBar(), grid.verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 void ContactMarks::showContacts(const Contacts &contacts, const QVector<int> &order) {
@@ -43,7 +47,7 @@ void ContactMarks::showContacts(const Contacts &contacts, const QVector<int> &or
                         .arg(told.join(QStringLiteral("; ")))
                         .arg(Contacts::figure(contacts.total(order)));
     setToolTip(m_description);
-    resize(m_grid.viewport()->size());
+    setGeometry(m_grid.viewport()->geometry());
     QWidget::show();
     raise();
     update();
@@ -56,8 +60,9 @@ void ContactMarks::showDrop(int from, int to) {
 }
 
 bool ContactMarks::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_grid.viewport() && event->type() == QEvent::Resize)
-        resize(m_grid.viewport()->size());
+    if (watched == m_grid.viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        setGeometry(m_grid.viewport()->geometry());
     return QWidget::eventFilter(watched, event);
 }
 
