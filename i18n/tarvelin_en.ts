@@ -126,6 +126,10 @@
         <source>Таблица %1 × %1. </source>
         <translation>Table %1 × %1. </translation>
     </message>
+    <message>
+        <source>Подождите: сторона таблицы ещё выбирается</source>
+        <translation>Wait: the table&apos;s side is still being chosen</translation>
+    </message>
 </context>
 <context>
     <name>ContactMarks</name>
