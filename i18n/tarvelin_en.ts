@@ -29,6 +29,132 @@
     </message>
 </context>
 <context>
+    <name>BreakByHand</name>
+    <message>
+        <source>Взломать вручную</source>
+        <translation>Break by hand</translation>
+    </message>
+    <message>
+        <source>Взломать вручную: двигать столбцы криптограммы, пока строки не прочтутся (Ctrl+B)</source>
+        <translation>Break by hand: move the cryptogram&apos;s columns until the rows read (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Выберите клетку столбца, который нужно сдвинуть</source>
+        <translation>Choose a cell of the column to move</translation>
+    </message>
+    <message>
+        <source>Ход отменён</source>
+        <translation>Move undone</translation>
+    </message>
+    <message>
+        <source>Отменять нечего</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Ход повторён</source>
+        <translation>Move redone</translation>
+    </message>
+    <message>
+        <source>Повторять нечего</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source> — взлом вручную: ходов %1, подсказок %2</source>
+        <translation> — breaking by hand: moves %1, hints %2</translation>
+    </message>
+    <message>
+        <source>Взломать вручную можно, когда работа или подбор ключа закончены</source>
+        <translation>Breaking by hand waits until the run or the key&apos;s search has ended</translation>
+    </message>
+    <message>
+        <source>Взламывать нечего: криптограмма пуста</source>
+        <translation>Nothing to break: the cryptogram is empty</translation>
+    </message>
+    <message>
+        <source>Взламывать нечего: «Ключ криптограммы» вписан — нажмите «Расшифровать»</source>
+        <translation>Nothing to break: “Cryptogram&apos;s key” is filled in — press “Decrypt”</translation>
+    </message>
+    <message>
+        <source>Взламывать нечего: криптограмма короче таблицы 2 × 2</source>
+        <translation>Nothing to break: the cryptogram is shorter than a 2 × 2 table</translation>
+    </message>
+    <message>
+        <source>Выбирается сторона таблицы…</source>
+        <translation>Choosing the table&apos;s side…</translation>
+    </message>
+    <message>
+        <source>Двигайте столбцы: Ctrl+Shift+← и → или мышью за клетку ключа. %1, чем ближе к нулю, тем лучше</source>
+        <translation>Move the columns: Ctrl+Shift+← and →, or drag a key cell with the mouse. %1, the nearer to zero the better</translation>
+    </message>
+    <message>
+        <source>Столбец «%1» — на месте %2</source>
+        <translation>Column “%1” is at place %2</translation>
+    </message>
+    <message>
+        <source>, и строка «%1» — тоже: один ключ упорядочил и столбцы, и строки</source>
+        <translation>, and so is row “%1”: one key ordered both the columns and the rows</translation>
+    </message>
+    <message>
+        <source>Сумма стыков: %1 бит</source>
+        <translation>Contacts in all: %1 bits</translation>
+    </message>
+    <message>
+        <source>Выберите клетку столбца, для которого нужна подсказка</source>
+        <translation>Choose a cell of the column to give a hint for</translation>
+    </message>
+    <message>
+        <source>Подсказка: слева от «%1» лучше всего встаёт «%2» (стык %3 бит), справа — «%4» (стык %5 бит)</source>
+        <translation>Hint: “%2” fits best left of “%1” (contact %3 bits), “%4” right of it (contact %5 bits)</translation>
+    </message>
+    <message>
+        <source>Взломано: строки читаются. Ходов: %1, подсказок: %2. Ключ %3 — в «Ключе криптограммы»; нажмите «Расшифровать»</source>
+        <translation>Broken: the rows read. Moves: %1, hints: %2. The key %3 is in “Cryptogram&apos;s key”; press “Decrypt”</translation>
+    </message>
+    <message>
+        <source>Взлом вручную оставлен: таблица и поля — как были</source>
+        <translation>Breaking by hand left: the table and the fields are as they were</translation>
+    </message>
+    <message>
+        <source>Таблица %1 × %1 больше криптограммы</source>
+        <translation>A %1 × %1 table is larger than the cryptogram</translation>
+    </message>
+    <message>
+        <source>Таблица %1 × %1. </source>
+        <translation>Table %1 × %1. </translation>
+    </message>
+    <message>
+        <source>Подождите: сторона таблицы ещё выбирается</source>
+        <translation>Wait: the table&apos;s side is still being chosen</translation>
+    </message>
+</context>
+<context>
+    <name>ContactMarks</name>
+    <message>
+        <source>лучший сосед</source>
+        <translation>best neighbour</translation>
+    </message>
+    <message>
+        <source>слабый</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>ordinary</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2»: %3 бит, %4</source>
+        <translation>“%1” and “%2”: %3 bits, %4</translation>
+    </message>
+    <message>
+        <source>Стыки столбцов: %1; сумма %2 бит</source>
+        <translation>Contacts of the columns: %1; in all %2 bits</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>такого файла нет</source>
@@ -897,6 +1023,10 @@ The key&apos;s characters must not repeat</translation>
     <message>
         <source>Не сохранено: %1</source>
         <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>взлом вручную</source>
+        <translation>breaking by hand</translation>
     </message>
 </context>
 <context>

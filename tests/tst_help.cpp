@@ -126,6 +126,10 @@ private slots:
         QTest::newRow("the table's menu") << "Shift+F10";
         QTest::newRow("find the key") << "Ctrl+K";
         QTest::newRow("test yourself") << "Ctrl+T";
+        QTest::newRow("break by hand") << "Ctrl+B";
+        QTest::newRow("move a column left") << "Ctrl+Shift+←";
+        QTest::newRow("move a column right") << "Ctrl+Shift+→";
+        QTest::newRow("a hint") << "Ctrl+H";
         QTest::newRow("zoom in") << "Ctrl+=";
         QTest::newRow("zoom in on the plus") << "Ctrl++";
         QTest::newRow("zoom out") << "Ctrl+−";

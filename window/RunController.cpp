@@ -1,5 +1,6 @@
 #include "RunController.h"
 
+#include "BreakByHand.h"
 #include "KeySearch.h"
 #include "NarrationLine.h"
 #include "PaperMenu.h"
@@ -96,6 +97,26 @@ RunController::RunController(const Controls &controls)
     controls.practice->setDefaultAction(m_practice->action());
     connect(m_practice, &Practice::told, this, &RunController::tell);
     connect(m_practice, &Practice::changed, this, &RunController::showTitle);
+    // Breaking by hand works on the grid between runs; the runs' controls wait meanwhile.
+    m_breakByHand = new BreakByHand(
+        {controls.window,
+         controls.grid,
+         controls.cryptogram,
+         controls.decryptionKey,
+         controls.width,
+         controls.height,
+         controls.decrypt,
+         {controls.encrypt, controls.decrypt, controls.back, controls.forward, controls.source,
+          controls.cryptogram, controls.encryptionKey, controls.decryptionKey},
+         [this] { return isBusy(); }},
+        this);
+    paper->menu().addAction(m_breakByHand->action());
+    paper->menu().addAction(m_breakByHand->hintAction());
+    connect(m_breakByHand, &BreakByHand::told, this, &RunController::tell);
+    connect(m_breakByHand, &BreakByHand::changed, this, [this] {
+        m_keySearch->setRunning(m_breakByHand->isOn() ? tr("взлом вручную") : QString());
+        showTitle();
+    });
     // A question let go without its step leaves the step in sight to be told again.
     connect(m_player, &Player::questionClosed, this, [this](bool played) {
         if (!played)
@@ -319,7 +340,10 @@ void RunController::showTitle() {
     const Step *step = m_player->currentStep();
     const QString practice = m_player->script() ? m_practice->titlePart() : QString();
     QString title = m_restTitle;
-    if (m_searched >= 0) {
+    if (const QString breaking = m_breakByHand ? m_breakByHand->titlePart() : QString();
+        !breaking.isEmpty()) {
+        title += breaking;
+    } else if (m_searched >= 0) {
         title += tr(" — подбор ключа, %1 %").arg(m_searched);
     } else if (m_player->isRunning() || step || !practice.isEmpty()) {
         title += QStringLiteral(" — ") + m_commandName;

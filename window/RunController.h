@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class BreakByHand;
 class KeyField;
 class KeySearch;
 class NarrationLine;
@@ -68,6 +69,7 @@ public:
 
     Player &player() { return *m_player; }
     KeySearch &keySearch() { return *m_keySearch; }
+    BreakByHand &breakByHand() { return *m_breakByHand; }
     // The grid's context menu, for more items.
     QMenu &gridMenu();
     // What the title says when no run is in sight; a run's part follows it.
@@ -117,6 +119,7 @@ private:
     KeySearch *m_keySearch;
     PaperMenu *m_paper;
     Practice *m_practice;
+    BreakByHand *m_breakByHand = nullptr;
     int m_searched = -1; // how far a key's search has come, in per cent; -1 when none goes on
     std::unique_ptr<Padding> m_padding;
     std::optional<ControlsLock> m_lock;
