@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 // The program's arguments, exactly as they were given.
 namespace Arguments {
 
@@ -22,15 +20,9 @@ QByteArray bytesOf(const QString &argument);
 QString printable(const QString &text);
 
 // The program's arguments, every code unit as it was given: on Windows the wide command line as
-// the system splits it, elsewhere fromBytes(). Read before Qt takes its own options out of argv.
+// the system splits it, elsewhere fromBytes(). Read before Qt takes its own options out of argv;
+// Request::parse reads them once.
 QStringList of(int argc, char **argv);
-
-// Those of `all`, read from `given` (argv as the program started), that Qt has left in `argv`.
-QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv);
-
-// The value given to the option --`name`, as "--name value" or "--name=value", before "--" ends
-// the options: the last one given; empty when it is not given.
-QString valueOf(const QStringList &arguments, const char *name);
 
 // Where an argument so read stops being text: the offset of its first byte that was kept as a
 // code unit, with that byte, or on Windows the index of its first lone surrogate half, with

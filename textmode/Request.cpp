@@ -22,7 +22,7 @@ struct Found {
 // The command line cut into options and the rest, as QCommandLineParser cuts it: "--name",
 // "--name=value" or "--name value"; after one dash each character an option of its own, -h, -?
 // or -v; "-" alone and anything after "--" not an option.
-struct Words {
+struct Cut {
     QList<Found> found;
     QStringList positional;
     QStringList unknown; // as written, "--bogus" or "-q"
@@ -42,7 +42,7 @@ const OptionEntry *entryNamed(const QString &name) {
 }
 
 // Whether `name` is one that QCommandLineParser's help and version options answer to.
-bool ownOption(const QString &name, Words &words) {
+bool ownOption(const QString &name, Cut &words) {
     if (name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("?"))
         return words.help = true;
     if (name == QLatin1String("help-all"))
@@ -52,17 +52,17 @@ bool ownOption(const QString &name, Words &words) {
     return false;
 }
 
-void missingValue(Words &words, const QString &written) {
+void missingValue(Cut &words, const QString &written) {
     words.valueError = [written] { return Say::tr("После «%1» нет значения.").arg(written); };
 }
 
-void unexpectedValue(Words &words, const QString &written) {
+void unexpectedValue(Cut &words, const QString &written) {
     words.valueError = [written] { return Say::tr("После «%1» не ждали значения.").arg(written); };
 }
 
 // One argument of two dashes, and its value in the next argument at `next` if it takes one.
 void longOption(const QString &argument, const QStringList &arguments, qsizetype &next,
-                Words &words) {
+                Cut &words) {
     const QString body = argument.mid(2);
     const qsizetype equals = body.indexOf(QLatin1Char('='));
     const QString name = equals < 0 ? body : body.left(equals);
@@ -90,7 +90,7 @@ void longOption(const QString &argument, const QStringList &arguments, qsizetype
 }
 
 // One argument of one dash: each character, a pair of surrogate halves as one, an option.
-void shortOptions(const QString &argument, Words &words) {
+void shortOptions(const QString &argument, Cut &words) {
     for (qsizetype at = 1; at < argument.size();) {
         const qsizetype length = argument.at(at).isHighSurrogate() && at + 1 < argument.size() &&
                                          argument.at(at + 1).isLowSurrogate()
@@ -107,8 +107,8 @@ void shortOptions(const QString &argument, Words &words) {
     }
 }
 
-Words wordsOf(const QStringList &arguments) {
-    Words words;
+Cut wordsOf(const QStringList &arguments) {
+    Cut words;
     for (qsizetype i = 1; i < arguments.size();) {
         const QString &argument = arguments.at(i++);
         if (argument == QLatin1String("--")) {
@@ -212,7 +212,7 @@ Request Request::parse(const QStringList &arguments) {
         request.qtOptions = arguments.mid(1);
         return request;
     }
-    const Words words = wordsOf(arguments);
+    const Cut words = wordsOf(arguments);
 
     // Every value is read, and the language to speak in is known, whatever else is wrong.
     QList<const OptionEntry *> seen;
