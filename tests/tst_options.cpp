@@ -407,6 +407,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("UTF-8, U+FEFF first")
             << QByteArray("\uFEFFключ") << QStringLiteral("\uFEFFключ");
+        QTest::newRow("control characters") << QByteArray("a\nb\r\x1b[2J\x7f\xc2\x85")
+                                            << QStringLiteral("a\\x0ab\\x0d\\x1b[2J\\x7f\\x85");
         QTest::newRow("a character outside the BMP")
             << QByteArray("\xf0\x9f\x98\x80") << QStringLiteral("😀");
 #ifndef Q_OS_WIN

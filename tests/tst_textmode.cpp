@@ -502,6 +502,9 @@ private slots:
             << QByteArray("x")
             << QStringLiteral("Число страниц должно быть целым числом от 1 до 2147483647, а не "
                               "«99999999999999999999».");
+        QTest::newRow("a line break in a value stays inside the message's line")
+            << QStringList{encrypt, QStringLiteral("--width"), QStringLiteral("1\n2")}
+            << QByteArray("x") << QStringLiteral("а не «1\\x0a2».");
         QTest::newRow("an option given twice")
             << QStringList{encrypt, QStringLiteral("--key=ab"), QStringLiteral("--key"),
                            QStringLiteral("cd")}

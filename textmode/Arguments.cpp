@@ -65,6 +65,9 @@ QString printable(const QString &text) {
         if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             shown += text.mid(i, 2);
             ++i;
+        } else if (unit.category() == QChar::Other_Control) {
+            // A line break or a terminal's escape would not stay inside the message's line.
+            shown += QStringLiteral("\\x%1").arg(unit.unicode(), 2, 16, QLatin1Char('0'));
         } else if (unit.isSurrogate()) {
 #ifdef Q_OS_WIN
             shown += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));

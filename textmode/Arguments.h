@@ -15,8 +15,9 @@ QStringList fromBytes(int argc, char **argv);
 // need not be UTF-8.
 QByteArray bytesOf(const QString &argument);
 
-// A text that quotes arguments, as a message shows it: each byte kept as a code unit written
-// \xe9, or on Windows each lone half of a surrogate pair written \udc80.
+// A text that quotes arguments, as a message shows it on one line: each byte kept as a code unit
+// written \xe9, or on Windows each lone half of a surrogate pair written \udc80, and each control
+// character, a line break among them, written \x0a.
 QString printable(const QString &text);
 
 // The program's arguments, every code unit as it was given: on Windows the wide command line as
