@@ -1,4 +1,5 @@
 // The cipher as plain code, with no window: results, the steps of a run, and the filler letters.
+#include "CipherCases.h"
 #include "CipherOracle.h"
 #include "RandomText.h"
 
@@ -34,44 +35,15 @@ class CipherTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void results_data() {
-        QTest::addColumn<bool>("encrypt");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("rows in, columns out") << true << "AB C DEF" << 3 << 2 << ""
-                                              << "ADBECF";
-        // k2 < k3 < k1: every column and every row moves.
-        QTest::newRow("key") << true << "ABCDEFGHI" << 3 << 3 << "cab"
-                             << "EHBFICDGA";
-        QTest::newRow("decryption with the key") << false << "EHBFICDGA" << 3 << 3 << "cab"
-                                                 << "ABCDEFGHI";
-        QTest::newRow("short cryptogram") << false << "ADB" << 3 << 2 << ""
-                                          << "ABD";
-        QTest::newRow("one cell a block") << true << "а б\r\nв" << 1 << 1 << ""
-                                          << "аб\r\nв";
-        QTest::newRow("width 10, height 1") << true << "0123456789" << 10 << 1 << "9"
-                                            << "0123456789";
-        QTest::newRow("width 1, height 10") << true << "0123456789" << 1 << 10 << ""
-                                            << "0123456789";
-        // A column moves down to row `width` only: in a table 2 wide and 4 high row 3 stays.
-        QTest::newRow("higher than wide") << true << "ABCDEFGH" << 2 << 4 << "ba"
-                                          << "DBFGCAEH";
-        QTest::newRow("exact code units")
-            << true << QStringLiteral("\r") + QChar(0xd800) + QChar(0) + QStringLiteral("\n") << 2
-            << 2 << "" << QStringLiteral("\r") + QChar(0) + QChar(0xd800) + QStringLiteral("\n");
-    }
+    void results_data() { cipherCases({Command::Encrypt, Command::Decrypt}); }
     void results() {
-        QFETCH(bool, encrypt);
+        QFETCH(Command, command);
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, key);
         QFETCH(QString, result);
-        const Script script =
-            makeScript(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key);
+        const Script script = makeScript(command, text, width, height, key);
         QCOMPARE(script.result(), result);
         QCOMPARE(readOut(script), result);
     }

@@ -1,3 +1,4 @@
+#include "CipherCases.h"
 #include "CipherOracle.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
@@ -12,33 +13,16 @@ class DecryptionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void decrypts_data() {
-        QTest::addColumn<QString>("cryptogram");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("columns in, rows out") << "ADBECF" << 3 << 2 << ""
-                                              << "ABCDEF";
-        QTest::newRow("key") << "EHBFICDGA" << 3 << 3 << "cab"
-                             << "ABCDEFGHI";
-        QTest::newRow("short cryptogram") << "ADB" << 3 << 2 << ""
-                                          << "ABD";
-        QTest::newRow("one cell a block") << "a b\r\n"
-                                          << 1 << 1 << ""
-                                          << "a b\r\n";
-        QTest::newRow("one-character key") << "я" << 1 << 1 << "ж"
-                                           << "я";
-    }
+    void decrypts_data() { cipherCases({Command::Decrypt}); }
     void decrypts() {
-        QFETCH(QString, cryptogram);
+        QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, key);
-        QFETCH(QString, text);
+        QFETCH(QString, result);
         RunBoard board;
         PauseRecorder &recorder = board.recorder;
-        QCOMPARE(board.run(Command::Decrypt, cryptogram, width, height, key), text);
+        QCOMPARE(board.run(Command::Decrypt, text, width, height, key), result);
         QVERIFY(board.isEmpty());
         QVERIFY(!board.player.isRunning());
         if (key.size() <= 1)

@@ -1,3 +1,4 @@
+#include "CipherCases.h"
 #include "CipherOracle.h"
 #include "PauseRecorder.h"
 #include "RunBoard.h"
@@ -12,32 +13,15 @@ class EncryptionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void encrypts_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("cryptogram");
-        QTest::newRow("rows in, columns out") << "ABCDEF" << 3 << 2 << ""
-                                              << "ADBECF";
-        QTest::newRow("spaces removed") << "AB C DEF" << 3 << 2 << ""
-                                        << "ADBECF";
-        // k2 < k3 < k1: every column and every row moves.
-        QTest::newRow("key") << "ABCDEFGHI" << 3 << 3 << "cab"
-                             << "EHBFICDGA";
-        QTest::newRow("one cell a block") << "а б\r\nв" << 1 << 1 << ""
-                                          << "аб\r\nв";
-        QTest::newRow("a line break takes two cells") << "AB\r\nCD" << 3 << 2 << ""
-                                                      << "A\nBC\rD";
-    }
+    void encrypts_data() { cipherCases({Command::Encrypt}); }
     void encrypts() {
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, key);
-        QFETCH(QString, cryptogram);
+        QFETCH(QString, result);
         RunBoard board;
-        QCOMPARE(board.run(Command::Encrypt, text, width, height, key), cryptogram);
+        QCOMPARE(board.run(Command::Encrypt, text, width, height, key), result);
         QVERIFY(board.isEmpty());
         QVERIFY(!board.player.isRunning());
     }
