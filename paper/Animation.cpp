@@ -11,7 +11,6 @@
 #include "look/Palette.h"
 
 #include <QCoreApplication>
-#include <QFileDevice>
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
@@ -203,7 +202,7 @@ int animationFrames(std::shared_ptr<const Script> script) {
 AnimationFile::AnimationFile(const QString &file) : m_file(file), m_output(file) {}
 
 QString AnimationFile::draw(std::shared_ptr<const Script> script, const AnimationOptions &options,
-                            const Job &job) {
+                            const Progress &progress) {
     if (m_file.isEmpty())
         return cannotWrite(m_file, AnimationWords::tr("имя файла пусто"));
     m_open = m_output.open();
@@ -213,20 +212,15 @@ QString AnimationFile::draw(std::shared_ptr<const Script> script, const Animatio
     GifWriter gif(m_output.device(), frames.image().size(), frames.palette());
     int milliseconds = frames.drawOpening();
     for (int done = 1; milliseconds > 0; ++done) {
-        if (job.cancelled())
+        if (progress.cancelled())
             return QString();
         if (!gif.add(frames.image(), milliseconds))
             return cannotWrite(m_file, gif.error());
-        job.report(done, frames.count());
+        progress.report(done, frames.count());
         milliseconds = frames.drawNext();
     }
     if (!gif.finish())
         return cannotWrite(m_file, gif.error());
-    // A device takes what is written at once, so that it fails here rather than when the file
-    // is made whole.
-    auto *device = qobject_cast<QFileDevice *>(&m_output.device());
-    if (device && !device->flush())
-        return cannotWrite(m_file, device->errorString());
     return QString();
 }
 
@@ -242,10 +236,10 @@ void AnimationFile::cancel() {
 }
 
 QString writeAnimation(std::shared_ptr<const Script> script, const QString &file,
-                       const AnimationOptions &options, const Job &job) {
+                       const AnimationOptions &options, const Progress &progress) {
     AnimationFile animation(file);
-    const QString error = animation.draw(std::move(script), options, job);
-    if (!error.isEmpty() || job.cancelled()) {
+    const QString error = animation.draw(std::move(script), options, progress);
+    if (!error.isEmpty() || progress.cancelled()) {
         animation.cancel();
         return error;
     }

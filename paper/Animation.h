@@ -37,23 +37,25 @@ class AnimationFile {
 public:
     explicit AnimationFile(const QString &file);
 
-    // Draws the animation; gives why it could not, or nothing, also when the job was cancelled.
+    // Draws the animation; gives why it could not, or nothing, also when the work was cancelled.
     QString draw(std::shared_ptr<const Script> script, const AnimationOptions &options,
-                 const Job &job = {});
+                 const Progress &progress = {});
     // Makes the file whole; gives why it could not, or nothing.
     QString commit();
     // Leaves no file, and an older one as it was.
     void cancel();
+    // The file it is drawn into, for a group of outputs that it stands or falls with.
+    Files::OutputFile &output() { return m_output; }
 
 private:
     QString m_file;
-    OutputFile m_output;
+    Files::OutputFile m_output;
     bool m_open = false;
 };
 
 // Draws the animation into `file` and makes it whole, or leaves nothing: also when the job is
 // cancelled. Gives why it could not, or nothing.
 QString writeAnimation(std::shared_ptr<const Script> script, const QString &file,
-                       const AnimationOptions &options, const Job &job = {});
+                       const AnimationOptions &options, const Progress &progress = {});
 
 } // namespace Paper

@@ -39,7 +39,7 @@ QString picturesInTheWay(const QString &folder) {
 }
 
 QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
-                          const Job &job, QStringList *written) {
+                          const Progress &progress, QStringList *written) {
     if (folder.isEmpty())
         return cannotWrite(folder, Files::reason(ENOENT));
     if (const int error = Files::makePath(folder))
@@ -67,7 +67,7 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
                                      "осталось.");
     };
     for (;;) {
-        if (job.cancelled())
+        if (progress.cancelled())
             return giveUp(QString(), 0);
         if (!walk.next())
             break;
@@ -85,7 +85,7 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
         made.append(path);
         if (!image.save(&file, "PNG") || !file.finish(false))
             return giveUp(path, file.error());
-        job.report(int(last), int(steps));
+        progress.report(int(last), int(steps));
     }
     if (written)
         *written = made;

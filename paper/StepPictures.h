@@ -24,10 +24,10 @@ QString picturesInTheWay(const QString &folder);
 // step-001-002.png for steps that the next one follows at once. A folder that holds step
 // pictures already is refused, so that it never mixes two runs, and each picture is made as a new
 // file, never written through a name that stands. The pictures are written whole, every write
-// checked, or none is left: when one cannot be written, or the job is cancelled, those written
+// checked, or none is left: when one cannot be written, or the work is cancelled, those written
 // before it are removed. Gives why it could not, or nothing; once written, their paths in
 // `written`, for a caller that may yet take them back.
 QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
-                          const Job &job = {}, QStringList *written = nullptr);
+                          const Progress &progress = {}, QStringList *written = nullptr);
 
 } // namespace Paper

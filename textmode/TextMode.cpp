@@ -7,6 +7,7 @@
 #include "ExitStatus.h"
 #include "FindKey.h"
 #include "Job.h"
+#include "OutputNames.h"
 #include "PaperOutputs.h"
 #include "ParserWords.h"
 #include "QtOptions.h"
@@ -16,6 +17,7 @@
 #include "Words.h"
 
 #include "cipher/RunCheck.h"
+#include "files/Files.h"
 #include "i18n/Language.h"
 #include "look/Product.h"
 
@@ -93,8 +95,10 @@ public:
         QBuffer whole;
         std::unique_ptr<QTemporaryFile> copy;
         if (m_job.drawsPaper()) {
-            // A handout is short: the text is held whole for it.
-            std::optional<QByteArray> bytes = Streams::readAll(file);
+            // A handout is short: the text is held whole for it, and so is the result, which
+            // stands or falls with the paper.
+            m_output.hold();
+            std::optional<QByteArray> bytes = Files::readAll(file, -1);
             if (!bytes)
                 return fail(Streams::readError(m_job.file, file), kBadInput);
             whole.setData(*bytes);
@@ -139,7 +143,7 @@ public:
             return status;
         if (!m_output.finish())
             return fail(m_output.error(), kNotWritten);
-        return m_paper.keep();
+        return m_paper.keep(m_output);
     }
 
 private:
@@ -217,6 +221,8 @@ int work(const Request &request, const Streams::Closed &closed) {
         const std::unique_ptr<QFile> file = Streams::open(job->file, closed, error);
         if (!file)
             return ExitStatus::fail(error, kBadInput);
+        if (const QString refused = OutputNames::refusal(request, *job); !refused.isEmpty())
+            return ExitStatus::fail(refused, kBadInput);
         if (job->verb == Verb::FindKey)
             return FindKey::run(*job, *file, output);
         if (job->verb == Verb::Exercise)

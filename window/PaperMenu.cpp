@@ -161,15 +161,15 @@ void PaperMenu::chooseExerciseFile() {
 void PaperMenu::saveHandout(std::shared_ptr<const Script> script, Paper::Detail detail,
                             const QString &file, bool anyLength) {
     m_folder = QFileInfo(file).absolutePath();
-    const auto work = [script, detail, file, anyLength](const Paper::Job &job) {
+    const auto work = [script, detail, file, anyLength](const Paper::Progress &progress) {
         Outcome outcome;
         const int pages = Paper::handoutPages(script, detail);
         if (pages > Paper::kPageLimit && !anyLength) {
             outcome.pages = pages;
             return outcome;
         }
-        outcome.error = Paper::writeHandout(script, detail, file, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeHandout(script, detail, file, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     run(file, work, [this, script, detail, file](int pages) {
@@ -183,15 +183,15 @@ void PaperMenu::saveHandout(std::shared_ptr<const Script> script, Paper::Detail 
 void PaperMenu::saveAnimation(std::shared_ptr<const Script> script, const QString &file,
                               bool anyLength) {
     m_folder = QFileInfo(file).absolutePath();
-    const auto work = [script, file, anyLength](const Paper::Job &job) {
+    const auto work = [script, file, anyLength](const Paper::Progress &progress) {
         Outcome outcome;
         const int frames = Paper::animationFrames(script);
         if (frames > Paper::kFrameLimit && !anyLength) {
             outcome.pages = frames;
             return outcome;
         }
-        outcome.error = Paper::writeAnimation(script, file, {}, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeAnimation(script, file, {}, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     run(file, work, [this, script, file](int frames) {
@@ -204,10 +204,10 @@ void PaperMenu::saveAnimation(std::shared_ptr<const Script> script, const QStrin
 
 void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString &folder) {
     m_folder = folder;
-    const auto work = [script, folder](const Paper::Job &job) {
+    const auto work = [script, folder](const Paper::Progress &progress) {
         Outcome outcome;
-        outcome.error = Paper::writeStepPictures(script, folder, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeStepPictures(script, folder, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     const QStringList old = Paper::stepPictures(folder);
@@ -227,11 +227,11 @@ void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString
 void PaperMenu::saveExercise(std::shared_ptr<const Script> script, const QString &file) {
     m_folder = QFileInfo(file).absolutePath();
     const QString answers = Paper::answersFile(file);
-    const auto work = [script, file, answers](const Paper::Job &job) {
+    const auto work = [script, file, answers](const Paper::Progress &progress) {
         Outcome outcome;
         const QVector<Worksheet::Variant> variant{{1, {Worksheet::taskOf(script)}}};
-        outcome.error = Paper::writeSheets(variant, file, answers, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeSheets(variant, file, answers, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     run(file + QStringLiteral(", ") + answers, work);
@@ -247,7 +247,7 @@ void PaperMenu::ask(const QString &question, std::function<void()> yes) {
 }
 
 // Runs a save on a thread of its own, its progress in a dialog that can cancel it.
-void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
+void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Progress &)> work,
                     std::function<void(int pages)> tooLong) {
     m_cancel = false;
     m_progress = new QProgressDialog(tr("Сохраняется…"), tr("Отмена"), 0, 0, m_grid.window());
@@ -257,9 +257,9 @@ void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Job
     m_progress->setMinimumDuration(300);
     connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
     auto outcome = std::make_shared<Outcome>();
-    Paper::Job job;
-    job.cancel = &m_cancel;
-    job.progress = [this](int done, int total) {
+    Paper::Progress progress;
+    progress.cancel = &m_cancel;
+    progress.tell = [this](int done, int total) {
         QMetaObject::invokeMethod(
             this,
             [this, done, total] {
@@ -270,7 +270,7 @@ void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Job
             },
             Qt::QueuedConnection);
     };
-    m_thread = QThread::create([work, job, outcome] { *outcome = work(job); });
+    m_thread = QThread::create([work, progress, outcome] { *outcome = work(progress); });
     connect(m_thread, &QThread::finished, this,
             [this, outcome, place, tooLong] { ended(*outcome, place, tooLong); });
     m_thread->start();

@@ -76,7 +76,7 @@ private:
     void chooseExerciseFile();
     QString suggestedName(const Script &script, const QString &suffix) const;
     void ask(const QString &question, std::function<void()> yes);
-    void run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
+    void run(const QString &place, std::function<Outcome(const Paper::Progress &)> work,
              std::function<void(int pages)> tooLong = {});
     void ended(const Outcome &outcome, const QString &place,
                const std::function<void(int pages)> &tooLong);
