@@ -20,7 +20,6 @@
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -67,14 +66,6 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
         const QRect cell = m_grid.visualRect(m_grid.currentIndex());
         popUp(cell.isValid() ? cell.center() : QPoint());
     });
-}
-
-// A save under way is cancelled and waited for: it leaves no file.
-PaperMenu::~PaperMenu() {
-    if (!m_thread)
-        return;
-    m_cancel = true;
-    m_thread->wait();
 }
 
 void PaperMenu::popUp(const QPoint &position) {
@@ -234,7 +225,16 @@ void PaperMenu::saveExercise(std::shared_ptr<const Script> script, const QString
         outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
-    run(file + QStringLiteral(", ") + answers, work);
+    const auto save = [this, file, answers, work] {
+        run(file + QStringLiteral(", ") + answers, work);
+    };
+    // The dialog asks about the task sheet only; its answer sheet is one group with it.
+    if (!QFileInfo::exists(answers)) {
+        save();
+        return;
+    }
+    ask(tr("Файл ответов «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(answers)),
+        save);
 }
 
 // Asks a question in a box of its own, and does `yes` when the answer is yes.
@@ -249,16 +249,15 @@ void PaperMenu::ask(const QString &question, std::function<void()> yes) {
 // Runs a save on a thread of its own, its progress in a dialog that can cancel it.
 void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Progress &)> work,
                     std::function<void(int pages)> tooLong) {
-    m_cancel = false;
     m_progress = new QProgressDialog(tr("Сохраняется…"), tr("Отмена"), 0, 0, m_grid.window());
     m_progress->setAttribute(Qt::WA_DeleteOnClose);
     m_progress->setWindowTitle(QCoreApplication::applicationName());
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(300);
-    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
+    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_task.cancel(); });
     auto outcome = std::make_shared<Outcome>();
     Paper::Progress progress;
-    progress.cancel = &m_cancel;
+    progress.cancel = m_task.cancelFlag();
     progress.tell = [this](int done, int total) {
         QMetaObject::invokeMethod(
             this,
@@ -270,17 +269,13 @@ void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Pro
             },
             Qt::QueuedConnection);
     };
-    m_thread = QThread::create([work, progress, outcome] { *outcome = work(progress); });
-    connect(m_thread, &QThread::finished, this,
-            [this, outcome, place, tooLong] { ended(*outcome, place, tooLong); });
-    m_thread->start();
+    m_task.start([work, progress, outcome] { *outcome = work(progress); },
+                 [this, outcome, place, tooLong] { ended(*outcome, place, tooLong); });
     followRun();
 }
 
 void PaperMenu::ended(const Outcome &outcome, const QString &place,
                       const std::function<void(int pages)> &tooLong) {
-    m_thread->deleteLater();
-    m_thread = nullptr;
     if (m_progress)
         m_progress->close();
     m_progress = nullptr;
