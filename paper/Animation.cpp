@@ -195,6 +195,22 @@ private:
 
 namespace Paper {
 
+QString drawGif(std::shared_ptr<const Script> script, const AnimationOptions &options,
+                QIODevice &device, const Progress &progress) {
+    Frames frames(std::move(script), options);
+    GifWriter gif(device, frames.image().size(), frames.palette());
+    int milliseconds = frames.drawOpening();
+    for (int done = 1; milliseconds > 0; ++done) {
+        if (progress.cancelled())
+            return QString();
+        if (!gif.add(frames.image(), milliseconds))
+            return gif.error();
+        progress.report(done, frames.count());
+        milliseconds = frames.drawNext();
+    }
+    return gif.finish() ? QString() : gif.error();
+}
+
 int animationFrames(std::shared_ptr<const Script> script) {
     return 1 + ViewWalk::viewCount(std::move(script));
 }
@@ -208,20 +224,8 @@ QString AnimationFile::draw(std::shared_ptr<const Script> script, const Animatio
     m_open = m_output.open();
     if (!m_open)
         return cannotWrite(m_file, m_output.error());
-    Frames frames(std::move(script), options);
-    GifWriter gif(m_output.device(), frames.image().size(), frames.palette());
-    int milliseconds = frames.drawOpening();
-    for (int done = 1; milliseconds > 0; ++done) {
-        if (progress.cancelled())
-            return QString();
-        if (!gif.add(frames.image(), milliseconds))
-            return cannotWrite(m_file, gif.error());
-        progress.report(done, frames.count());
-        milliseconds = frames.drawNext();
-    }
-    if (!gif.finish())
-        return cannotWrite(m_file, gif.error());
-    return QString();
+    const QString error = drawGif(std::move(script), options, m_output.device(), progress);
+    return error.isEmpty() ? QString() : cannotWrite(m_file, error);
 }
 
 QString AnimationFile::commit() {

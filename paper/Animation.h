@@ -27,6 +27,11 @@ struct AnimationOptions {
 // How many frames an animation of the run takes: the opening one and one for each view.
 int animationFrames(std::shared_ptr<const Script> script);
 
+// Draws the animation into `device`: why it could not, the reason alone, or nothing, also when
+// the work was cancelled.
+QString drawGif(std::shared_ptr<const Script> script, const AnimationOptions &options,
+                QIODevice &device, const Progress &progress = {});
+
 // A run drawn as an animated GIF into a file, which stands only once it is made whole: until
 // then an older file of its name stays as it was. A frame shows a caption with the command, the
 // block and the steps; the grid as the window shows it during a pause, in its look and at its

@@ -224,6 +224,11 @@ QString writeHandout(std::shared_ptr<const Script> script, Detail detail, Files:
     return writePdf(handout(std::move(script), detail), output, progress);
 }
 
+std::optional<QByteArray> handoutPdf(std::shared_ptr<const Script> script, Detail detail,
+                                     const Progress &progress) {
+    return fixedPdf(handout(std::move(script), detail), progress);
+}
+
 QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
                      const Progress &progress) {
     return writePdf(handout(std::move(script), detail), file, progress);

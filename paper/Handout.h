@@ -2,7 +2,10 @@
 
 #include "Paper.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <optional>
 
 class Script;
 
@@ -25,5 +28,10 @@ QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const 
 // The same into `output`, which it opens and leaves to the caller to commit or cancel.
 QString writeHandout(std::shared_ptr<const Script> script, Detail detail, Files::OutputFile &output,
                      const Progress &progress = {});
+
+// The handout as a PDF in memory that the same run gives again byte for byte; nothing when the
+// work was cancelled.
+std::optional<QByteArray> handoutPdf(std::shared_ptr<const Script> script, Detail detail,
+                                     const Progress &progress = {});
 
 } // namespace Paper

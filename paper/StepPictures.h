@@ -2,7 +2,10 @@
 
 #include "Paper.h"
 
+#include <QImage>
 #include <QStringList>
+
+#include <functional>
 
 #include <memory>
 
@@ -17,6 +20,14 @@ QStringList stepPictures(const QString &folder);
 // Why a run's pictures may not go into `folder`: something stands there under their names, most
 // likely an earlier run's pictures, which they would mix with. Nothing when nothing does.
 QString picturesInTheWay(const QString &folder);
+
+// Takes a step picture by its file's name: false to stop.
+using PictureSink = std::function<bool(const QString &name, const QImage &image)>;
+
+// Draws the picture of each view of the run, as writeStepPictures names and writes them, for
+// `sink`: false when it or the work stopped them.
+bool drawStepPictures(std::shared_ptr<const Script> script, const PictureSink &sink,
+                      const Progress &progress = {});
 
 // Writes one PNG picture of the grid for each view of the run into `folder`, made if missing,
 // in the window's look at twice its scale, so that it stays sharp on a projector. Each file is
