@@ -64,27 +64,30 @@ QByteArray native(const QString &name) {
 #ifdef Q_OS_WIN
 // Windows' reason as errno's value.
 int systemError(DWORD error) {
-switch (error) {
-case ERROR_FILE_NOT_FOUND:
-case ERROR_PATH_NOT_FOUND:
-    return ENOENT;
-case ERROR_ACCESS_DENIED:
-    return EACCES;
-case ERROR_SHARING_VIOLATION:
-case ERROR_LOCK_VIOLATION:
-    return EBUSY;
-case ERROR_DISK_FULL:
-case ERROR_HANDLE_DISK_FULL:
-    return ENOSPC;
-case ERROR_WRITE_PROTECT:
-    return EROFS;
-case ERROR_INVALID_NAME:
-    return EINVAL;
-case ERROR_FILENAME_EXCED_RANGE:
-    return ENAMETOOLONG;
-default:
-    return EIO;
-}
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
+    default:
+        return EIO;
+    }
 }
 #endif
 
@@ -312,10 +315,9 @@ bool sameFile(const QString &one, const QString &other) {
     const auto identity = [](const QString &name) -> std::optional<std::pair<quint64, quint64>> {
 #ifdef Q_OS_WIN
         QString keep;
-        const HANDLE handle = CreateFileW(native(name, keep), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                          nullptr);
+        const HANDLE handle = CreateFileW(
+            native(name, keep), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             return std::nullopt;
         BY_HANDLE_FILE_INFORMATION information{};
