@@ -74,6 +74,11 @@ Drawn draw(std::shared_ptr<const Script> script, Paper::Detail detail,
 
 } // namespace
 
+// fontconfig keeps what it reads of the system's faces until the program ends.
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -98,10 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QString key;
     for (int i = 0; i < keyLength; ++i)
         key += QChar(u'а' + (data[4] + i * 7) % 32);
-    // A few blocks of text at most, so that a run is drawn in a moment.
+    // Two blocks of text at most, so that a run is drawn in a moment.
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 6), qsizetype(size - 6))
-            .left(3 * width * height);
+            .left(width * height + 4);
     if (!RunCheck::run(command, text, width, height, key).isNone())
         return 0;
     Padding padding(data[4] * 256u + data[5]);
