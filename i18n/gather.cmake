@@ -1,7 +1,7 @@
 # Gathers every text of the program that its interface shows into the translation file TS, with
 # Qt's lupdate (LUPDATE), run from the source folder SOURCE. Texts gone from the program leave the
 # file unless KEEP_GONE is set, which marks them instead.
-set(folders app cipher cryptanalysis fields grid i18n look paper player textmode window)
+set(folders app cipher cryptanalysis fields files grid i18n look paper player textmode window)
 set(gone -no-obsolete)
 if(KEEP_GONE)
     set(gone)

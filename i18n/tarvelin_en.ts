@@ -794,6 +794,10 @@ Take them out and find the key without them?</translation>
         <source>%1, %2, таблица %3 × %4 (ширина × высота)</source>
         <translation>%1, %2, table %3 × %4 (width × height)</translation>
     </message>
+    <message>
+        <source>Не удаётся записать на стандартный вывод: %1.</source>
+        <translation>Cannot write to standard output: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PaperMenu</name>
@@ -880,6 +884,10 @@ Take them out and find the key without them?</translation>
     <message>
         <source>В анимации будет кадров: %1 — больше %2. Записать её всю?</source>
         <translation>The animation would take %1 frames, more than %2. Write it all?</translation>
+    </message>
+    <message>
+        <source>Файл ответов «%1» уже есть. Заменить его?</source>
+        <translation>The answer file “%1” is already there. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1686,22 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>Параметр --%1 задан больше одного раза.</source>
         <translation>The option --%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Картинки шагов пишутся в папку: для --png нужно имя папки, а не «-».</source>
+        <translation>The step pictures go into a folder: --png needs a folder&apos;s name, not “-”.</translation>
+    </message>
+    <message>
+        <source>На стандартный вывод идёт результат: для %1 нужно имя файла, а не «-».</source>
+        <translation>Standard output carries the result: %1 needs a file name, not “-”.</translation>
+    </message>
+    <message>
+        <source>%1 «%2» — это файл с текстом: он был бы записан поверх.</source>
+        <translation>%1 “%2” is the file with the text: it would be written over.</translation>
+    </message>
+    <message>
+        <source>%1 и %2 называют один файл «%3»: одно записалось бы поверх другого.</source>
+        <translation>%1 and %2 name one file, “%3”: one would be written over the other.</translation>
     </message>
 </context>
 <context>

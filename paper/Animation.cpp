@@ -11,7 +11,6 @@
 #include "look/Palette.h"
 
 #include <QCoreApplication>
-#include <QFileDevice>
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
@@ -196,6 +195,22 @@ private:
 
 namespace Paper {
 
+QString drawGif(std::shared_ptr<const Script> script, const AnimationOptions &options,
+                QIODevice &device, const Progress &progress) {
+    Frames frames(std::move(script), options);
+    GifWriter gif(device, frames.image().size(), frames.palette());
+    int milliseconds = frames.drawOpening();
+    for (int done = 1; milliseconds > 0; ++done) {
+        if (progress.cancelled())
+            return QString();
+        if (!gif.add(frames.image(), milliseconds))
+            return gif.error();
+        progress.report(done, frames.count());
+        milliseconds = frames.drawNext();
+    }
+    return gif.finish() ? QString() : gif.error();
+}
+
 int animationFrames(std::shared_ptr<const Script> script) {
     return 1 + ViewWalk::viewCount(std::move(script));
 }
@@ -203,31 +218,14 @@ int animationFrames(std::shared_ptr<const Script> script) {
 AnimationFile::AnimationFile(const QString &file) : m_file(file), m_output(file) {}
 
 QString AnimationFile::draw(std::shared_ptr<const Script> script, const AnimationOptions &options,
-                            const Job &job) {
+                            const Progress &progress) {
     if (m_file.isEmpty())
         return cannotWrite(m_file, AnimationWords::tr("имя файла пусто"));
     m_open = m_output.open();
     if (!m_open)
         return cannotWrite(m_file, m_output.error());
-    Frames frames(std::move(script), options);
-    GifWriter gif(m_output.device(), frames.image().size(), frames.palette());
-    int milliseconds = frames.drawOpening();
-    for (int done = 1; milliseconds > 0; ++done) {
-        if (job.cancelled())
-            return QString();
-        if (!gif.add(frames.image(), milliseconds))
-            return cannotWrite(m_file, gif.error());
-        job.report(done, frames.count());
-        milliseconds = frames.drawNext();
-    }
-    if (!gif.finish())
-        return cannotWrite(m_file, gif.error());
-    // A device takes what is written at once, so that it fails here rather than when the file
-    // is made whole.
-    auto *device = qobject_cast<QFileDevice *>(&m_output.device());
-    if (device && !device->flush())
-        return cannotWrite(m_file, device->errorString());
-    return QString();
+    const QString error = drawGif(std::move(script), options, m_output.device(), progress);
+    return error.isEmpty() ? QString() : cannotWrite(m_file, error);
 }
 
 QString AnimationFile::commit() {
@@ -242,10 +240,10 @@ void AnimationFile::cancel() {
 }
 
 QString writeAnimation(std::shared_ptr<const Script> script, const QString &file,
-                       const AnimationOptions &options, const Job &job) {
+                       const AnimationOptions &options, const Progress &progress) {
     AnimationFile animation(file);
-    const QString error = animation.draw(std::move(script), options, job);
-    if (!error.isEmpty() || job.cancelled()) {
+    const QString error = animation.draw(std::move(script), options, progress);
+    if (!error.isEmpty() || progress.cancelled()) {
         animation.cancel();
         return error;
     }

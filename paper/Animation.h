@@ -27,6 +27,11 @@ struct AnimationOptions {
 // How many frames an animation of the run takes: the opening one and one for each view.
 int animationFrames(std::shared_ptr<const Script> script);
 
+// Draws the animation into `device`: why it could not, the reason alone, or nothing, also when
+// the work was cancelled.
+QString drawGif(std::shared_ptr<const Script> script, const AnimationOptions &options,
+                QIODevice &device, const Progress &progress = {});
+
 // A run drawn as an animated GIF into a file, which stands only once it is made whole: until
 // then an older file of its name stays as it was. A frame shows a caption with the command, the
 // block and the steps; the grid as the window shows it during a pause, in its look and at its
@@ -37,23 +42,25 @@ class AnimationFile {
 public:
     explicit AnimationFile(const QString &file);
 
-    // Draws the animation; gives why it could not, or nothing, also when the job was cancelled.
+    // Draws the animation; gives why it could not, or nothing, also when the work was cancelled.
     QString draw(std::shared_ptr<const Script> script, const AnimationOptions &options,
-                 const Job &job = {});
+                 const Progress &progress = {});
     // Makes the file whole; gives why it could not, or nothing.
     QString commit();
     // Leaves no file, and an older one as it was.
     void cancel();
+    // The file it is drawn into, for a group of outputs that it stands or falls with.
+    Files::OutputFile &output() { return m_output; }
 
 private:
     QString m_file;
-    OutputFile m_output;
+    Files::OutputFile m_output;
     bool m_open = false;
 };
 
 // Draws the animation into `file` and makes it whole, or leaves nothing: also when the job is
 // cancelled. Gives why it could not, or nothing.
 QString writeAnimation(std::shared_ptr<const Script> script, const QString &file,
-                       const AnimationOptions &options, const Job &job = {});
+                       const AnimationOptions &options, const Progress &progress = {});
 
 } // namespace Paper

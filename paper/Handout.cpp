@@ -219,14 +219,19 @@ int handoutPages(std::shared_ptr<const Script> script, Detail detail) {
     return pageCount(handout(std::move(script), detail));
 }
 
-QString writeHandout(std::shared_ptr<const Script> script, Detail detail, OutputFile &output,
-                     const Job &job) {
-    return writePdf(handout(std::move(script), detail), output, job);
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, Files::OutputFile &output,
+                     const Progress &progress) {
+    return writePdf(handout(std::move(script), detail), output, progress);
+}
+
+std::optional<QByteArray> handoutPdf(std::shared_ptr<const Script> script, Detail detail,
+                                     const Progress &progress) {
+    return fixedPdf(handout(std::move(script), detail), progress);
 }
 
 QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
-                     const Job &job) {
-    return writePdf(handout(std::move(script), detail), file, job);
+                     const Progress &progress) {
+    return writePdf(handout(std::move(script), detail), file, progress);
 }
 
 } // namespace Paper

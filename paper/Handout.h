@@ -2,7 +2,10 @@
 
 #include "Paper.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <optional>
 
 class Script;
 
@@ -21,9 +24,14 @@ int handoutPages(std::shared_ptr<const Script> script, Detail detail);
 // real text that can be searched and copied. Gives why it could not, or nothing, also when the
 // job was cancelled, which leaves no file.
 QString writeHandout(std::shared_ptr<const Script> script, Detail detail, const QString &file,
-                     const Job &job = {});
+                     const Progress &progress = {});
 // The same into `output`, which it opens and leaves to the caller to commit or cancel.
-QString writeHandout(std::shared_ptr<const Script> script, Detail detail, OutputFile &output,
-                     const Job &job = {});
+QString writeHandout(std::shared_ptr<const Script> script, Detail detail, Files::OutputFile &output,
+                     const Progress &progress = {});
+
+// The handout as a PDF in memory that the same run gives again byte for byte; nothing when the
+// work was cancelled.
+std::optional<QByteArray> handoutPdf(std::shared_ptr<const Script> script, Detail detail,
+                                     const Progress &progress = {});
 
 } // namespace Paper

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,11 +32,14 @@ void prepare(QPdfWriter &writer, const QString &title) {
     writer.setCreator(QCoreApplication::applicationName());
 }
 
-// Draws the document's pages on `device`: false when the job was cancelled or the painter could
+// Draws the document's pages on `device`: false when the work was cancelled or the painter could
 // not begin.
-bool draw(const Paper::Document &document, QIODevice &device, const Paper::Job &job) {
-    // Counted only for a job that is told how far it has come.
-    const int pages = job.progress ? Paper::pageCount(document) : 0;
+bool draw(const Paper::Document &document, QIODevice &device, const Paper::Progress &progress) {
+    // The writer lists the document's faces in a hash's order: a fixed seed gives the same bytes
+    // again. It only touches hashes made from now on.
+    QHashSeed::setDeterministicGlobalSeed();
+    // Counted only for work that is told how far it has come.
+    const int pages = progress.tell ? Paper::pageCount(document) : 0;
     QPdfWriter writer(&device);
     prepare(writer, document.title);
     QPainter painter;
@@ -46,20 +50,20 @@ bool draw(const Paper::Document &document, QIODevice &device, const Paper::Job &
     qreal y = 0;
     Entry entry;
     while (flow(entry)) {
-        if (job.cancelled()) {
+        if (progress.cancelled()) {
             painter.end();
             return false;
         }
         if (y > 0 && (entry.startsSheet || y + entry.height > Paper::pageHeight())) {
             writer.newPage();
-            job.report(page++, pages);
+            progress.report(page++, pages);
             y = 0;
         }
         entry.paint(painter, y);
         y += entry.height;
     }
     painter.end();
-    job.report(pages, pages);
+    progress.report(pages, pages);
     return true;
 }
 
@@ -196,30 +200,31 @@ int pageCount(const Document &document) {
     return pages;
 }
 
-QString writePdf(const Document &document, OutputFile &output, const Job &job) {
+QString writePdf(const Document &document, Files::OutputFile &output, const Progress &progress) {
     if (output.name().isEmpty())
         return cannotWrite(output.name(),
                            QCoreApplication::translate("Handout", "имя файла пусто"));
     if (!output.open())
         return cannotWrite(output.name(), output.error());
-    if (!draw(document, output.device(), job)) {
+    if (!draw(document, output.device(), progress)) {
         output.cancel();
-        return job.cancelled() ? QString() : cannotWrite(output.name(), output.error());
+        return progress.cancelled() ? QString() : cannotWrite(output.name(), output.error());
     }
     return QString();
 }
 
-QString writePdf(const Document &document, const QString &file, const Job &job) {
-    OutputFile output(file);
-    if (const QString error = writePdf(document, output, job); !error.isEmpty() || job.cancelled())
+QString writePdf(const Document &document, const QString &file, const Progress &progress) {
+    Files::OutputFile output(file);
+    if (const QString error = writePdf(document, output, progress);
+        !error.isEmpty() || progress.cancelled())
         return error;
     return output.commit() ? QString() : cannotWrite(file, output.error());
 }
 
-std::optional<QByteArray> fixedPdf(const Document &document, const Job &job) {
+std::optional<QByteArray> fixedPdf(const Document &document, const Progress &progress) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!draw(document, buffer, job))
+    if (!draw(document, buffer, progress))
         return std::nullopt;
     QByteArray pdf = buffer.data();
     stamp(pdf, QDate::fromString(QStringLiteral(TARVELIN_RELEASE_DATE), Qt::ISODate));

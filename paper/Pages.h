@@ -67,15 +67,16 @@ struct Document {
 // How many pages the document takes.
 int pageCount(const Document &document);
 
-// Writes the document to the PDF `file`, whole or not at all, telling `job` of each page. Gives
-// why it could not, or nothing, also when the job was cancelled, which leaves no file.
-QString writePdf(const Document &document, const QString &file, const Job &job = {});
+// Writes the document to the PDF `file`, whole or not at all, telling `progress` of each page.
+// Gives why it could not, or nothing, also when the work was cancelled, which leaves no file.
+QString writePdf(const Document &document, const QString &file, const Progress &progress = {});
 // The same into `output`, which it opens and leaves to the caller to commit or cancel.
-QString writePdf(const Document &document, OutputFile &output, const Job &job = {});
+QString writePdf(const Document &document, Files::OutputFile &output,
+                 const Progress &progress = {});
 
 // The document as a PDF in memory that the same document gives again byte for byte: its creation
 // date is the day of the program's version, and its identifier is drawn from its contents.
-// Nothing when the job was cancelled.
-std::optional<QByteArray> fixedPdf(const Document &document, const Job &job = {});
+// Nothing when the work was cancelled.
+std::optional<QByteArray> fixedPdf(const Document &document, const Progress &progress = {});
 
 } // namespace Paper

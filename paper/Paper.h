@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Files.h"
+#include "files/Outputs.h"
 
 #include <QString>
 
@@ -18,16 +18,16 @@ enum class Detail {
     EveryStep, // every view of the run, as the window shows it during a pause
 };
 
-// A piece of work that may take long: told how far it has come (`done` of `total`), and
-// stopped, leaving nothing behind, once `cancel` is set.
-struct Job {
-    std::function<void(int done, int total)> progress;
+// The progress of a piece of work that may take long: whom to tell how far it has come (`done`
+// of `total`), and the flag that stops it, leaving nothing behind, once set.
+struct Progress {
+    std::function<void(int done, int total)> tell;
     const std::atomic<bool> *cancel = nullptr;
 
     bool cancelled() const { return cancel && cancel->load(); }
     void report(int done, int total) const {
-        if (progress)
-            progress(done, total);
+        if (tell)
+            tell(done, total);
     }
 };
 
@@ -37,37 +37,7 @@ QString commandName(const Script &script);
 QString title(const Script &script);
 
 // Why a file could not be written, in the words of the messages: its path as the system writes
-// paths, and the reason (see Files::reason).
+// paths, or standard output for "-", and the reason (see Files::reason).
 QString cannotWrite(const QString &path, const QString &reason);
-
-// A file written whole or not at all: under a new name of its own beside it, put in its place
-// only when whole, over any file of that name, unless that one is write-protected. A device or a
-// pipe that stands at the name (/dev/full, /dev/stdout) is written as it is: it cannot be
-// replaced.
-class OutputFile {
-public:
-    explicit OutputFile(const QString &name);
-    ~OutputFile();
-    OutputFile(const OutputFile &) = delete;
-    OutputFile &operator=(const OutputFile &) = delete;
-
-    bool open();
-    QIODevice &device() { return m_file; }
-    const QString &name() const { return m_name; }
-    // Makes the file whole; false, with the reason in error(), when it could not be written.
-    bool commit();
-    // Leaves nothing behind; what commit() has put in place stays.
-    void cancel();
-    // Why it could not be written, as Files::reason tells it.
-    QString error() const;
-
-private:
-    bool fail(int error);
-
-    QString m_name;
-    QString m_aside; // the new name it is written under; empty for a device
-    Files::SystemFile m_file;
-    QString m_error;
-};
 
 } // namespace Paper

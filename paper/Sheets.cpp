@@ -297,12 +297,14 @@ Paper::Document document(const QVector<Variant> &variants, Sheet sheet) {
             }};
 }
 
-// Adds `before` pages to what `job` is told, of `total` pages in all.
-Paper::Job offset(const Paper::Job &job, int before, int total) {
-    if (!job.progress)
-        return job;
-    Paper::Job shifted = job;
-    shifted.progress = [job, before, total](int done, int) { job.report(before + done, total); };
+// Adds `before` pages to what `progress` is told, of `total` pages in all.
+Paper::Progress offset(const Paper::Progress &progress, int before, int total) {
+    if (!progress.tell)
+        return progress;
+    Paper::Progress shifted = progress;
+    shifted.tell = [progress, before, total](int done, int) {
+        progress.report(before + done, total);
+    };
     return shifted;
 }
 
@@ -329,8 +331,9 @@ int sheetPages(const QVector<Variant> &variants, Sheet sheet) {
     return pageCount(document(variants, sheet));
 }
 
-std::optional<QByteArray> sheetPdf(const QVector<Variant> &variants, Sheet sheet, const Job &job) {
-    return fixedPdf(document(variants, sheet), job);
+std::optional<QByteArray> sheetPdf(const QVector<Variant> &variants, Sheet sheet,
+                                   const Progress &progress) {
+    return fixedPdf(document(variants, sheet), progress);
 }
 
 QString answersFile(const QString &tasks) {
@@ -342,7 +345,7 @@ QString answersFile(const QString &tasks) {
 }
 
 QString writeSheets(const QVector<Variant> &variants, const QString &tasks, const QString &answers,
-                    const Job &job) {
+                    const Progress &progress) {
     QVector<Task> all;
     for (const Variant &variant : variants)
         all += variant.tasks;
@@ -351,13 +354,13 @@ QString writeSheets(const QVector<Variant> &variants, const QString &tasks, cons
     QVector<std::pair<QString, Sheet>> sheets{{tasks, Sheet::Tasks}};
     if (!answers.isEmpty())
         sheets.append({answers, Sheet::Answers});
-    // The pages are counted only for a job that is told how far it has come.
+    // The pages are counted only for work that is told how far it has come.
     QVector<int> pages;
     int total = 0;
     for (const auto &[file, sheet] : sheets) {
         if (file.isEmpty())
             return cannotWrite(file, QCoreApplication::translate("Handout", "имя файла пусто"));
-        pages.append(job.progress ? sheetPages(variants, sheet) : 0);
+        pages.append(progress.tell ? sheetPages(variants, sheet) : 0);
         total += pages.last();
     }
     // Both are drawn before either is written, and both are written before either is made whole.
@@ -365,31 +368,23 @@ QString writeSheets(const QVector<Variant> &variants, const QString &tasks, cons
     int before = 0;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         const std::optional<QByteArray> pdf =
-            sheetPdf(variants, sheets[i].second, offset(job, before, total));
+            sheetPdf(variants, sheets[i].second, offset(progress, before, total));
         if (!pdf)
             return QString();
         pdfs.append(*pdf);
         before += pages[i];
     }
-    std::vector<std::unique_ptr<OutputFile>> outputs;
+    std::vector<std::unique_ptr<Files::OutputFile>> outputs;
+    Files::OutputGroup group;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
-        outputs.push_back(std::make_unique<OutputFile>(sheets[i].first));
-        OutputFile &output = *outputs.back();
-        if (!output.open() || output.device().write(pdfs[i]) != pdfs[i].size()) {
-            const QString error = cannotWrite(sheets[i].first, output.error());
-            for (const auto &opened : outputs)
-                opened->cancel();
-            return error;
-        }
+        outputs.push_back(std::make_unique<Files::OutputFile>(sheets[i].first));
+        Files::OutputFile &output = *outputs.back();
+        if (!output.open() || output.device().write(pdfs[i]) != pdfs[i].size())
+            return cannotWrite(sheets[i].first, output.error());
+        group.join(output);
     }
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
-        if (!outputs[i]->commit()) {
-            const QString error = cannotWrite(sheets[i].first, outputs[i]->error());
-            for (qsizetype rest = i + 1; rest < sheets.size(); ++rest)
-                outputs[rest]->cancel();
-            return error;
-        }
-    }
+    if (!group.commit())
+        return cannotWrite(group.failed()->name(), group.failed()->error());
     return QString();
 }
 

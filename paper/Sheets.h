@@ -32,17 +32,17 @@ int sheetPages(const QVector<Worksheet::Variant> &variants, Sheet sheet);
 // The sheet as a PDF that the same variants give again byte for byte; nothing when the job was
 // cancelled.
 std::optional<QByteArray> sheetPdf(const QVector<Worksheet::Variant> &variants, Sheet sheet,
-                                   const Job &job = {});
+                                   const Progress &progress = {});
 
 // The answer sheet's name beside the task sheet `tasks`: «задание.pdf», «задание-ответы.pdf».
 QString answersFile(const QString &tasks);
 
 // Writes the task sheet to `tasks` and, unless `answers` is empty, the answer sheet to `answers`,
-// each whole or not at all: both are drawn and written out before either takes its name, so that
-// only a failure to make the second one whole leaves the first. A task too long for a page is
-// refused. Gives why they could not be written, or nothing, also when the job was cancelled,
+// as one group of outputs: both stand, or neither is new and the files they would have replaced
+// stay ("-" is standard output). A task too long for a page is
+// refused. Gives why they could not be written, or nothing, also when the work was cancelled,
 // which leaves no file.
 QString writeSheets(const QVector<Worksheet::Variant> &variants, const QString &tasks,
-                    const QString &answers, const Job &job = {});
+                    const QString &answers, const Progress &progress = {});
 
 } // namespace Paper

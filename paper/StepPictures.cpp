@@ -38,15 +38,8 @@ QString picturesInTheWay(const QString &folder) {
         .arg(QDir::toNativeSeparators(folder));
 }
 
-QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
-                          const Job &job, QStringList *written) {
-    if (folder.isEmpty())
-        return cannotWrite(folder, Files::reason(ENOENT));
-    if (const int error = Files::makePath(folder))
-        return cannotWrite(folder, Files::reason(error));
-    if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
-        return inTheWay;
-    const QDir dir(folder);
+bool drawStepPictures(std::shared_ptr<const Script> script, const PictureSink &sink,
+                      const Progress &progress) {
     const qint64 steps = ViewWalk::stepCount(*script);
     const int digits = std::max(3, int(QString::number(steps).size()));
     const auto numbered = [&](qint64 number) {
@@ -57,35 +50,53 @@ QString writeStepPictures(std::shared_ptr<const Script> script, const QString &f
     QImage image((GridPainter::size(walk.picture(), style) * kScale).toSize(),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
-    QStringList made;
-    const auto giveUp = [&](const QString &path, int error) {
-        Files::removeAll(made);
-        if (path.isEmpty())
-            return QString();
-        return cannotWrite(path, Files::reason(error != 0 ? error : EIO)) + QLatin1Char(' ') +
-               StepPicturesWords::tr("Картинки шагов не сохранены: ни одной из них в папке не "
-                                     "осталось.");
-    };
     for (;;) {
-        if (job.cancelled())
-            return giveUp(QString(), 0);
+        if (progress.cancelled())
+            return false;
         if (!walk.next())
-            break;
+            return true;
         QPainter painter(&image);
         GridPainter::paint(painter, QPointF(0, 0), walk.picture(), style);
         painter.end();
         const qint64 first = walk.first();
         const qint64 last = walk.last();
-        const QString path = dir.filePath(
+        const QString name =
             last > first ? QStringLiteral("step-%1-%2.png").arg(numbered(first), numbered(last))
-                         : QStringLiteral("step-%1.png").arg(numbered(first)));
+                         : QStringLiteral("step-%1.png").arg(numbered(first));
+        if (!sink(name, image))
+            return false;
+        progress.report(int(last), int(steps));
+    }
+}
+
+QString writeStepPictures(std::shared_ptr<const Script> script, const QString &folder,
+                          const Progress &progress, QStringList *written) {
+    if (folder.isEmpty())
+        return cannotWrite(folder, Files::reason(ENOENT));
+    if (const int error = Files::makePath(folder))
+        return cannotWrite(folder, Files::reason(error));
+    if (const QString inTheWay = picturesInTheWay(folder); !inTheWay.isEmpty())
+        return inTheWay;
+    const QDir dir(folder);
+    QStringList made;
+    QString failure;
+    const auto save = [&](const QString &name, const QImage &image) {
+        const QString path = dir.filePath(name);
         Files::SystemFile file;
-        if (!file.create(path))
-            return giveUp(path, file.error());
-        made.append(path);
-        if (!image.save(&file, "PNG") || !file.finish(false))
-            return giveUp(path, file.error());
-        job.report(int(last), int(steps));
+        if (file.create(path)) {
+            made.append(path);
+            if (image.save(&file, "PNG") && file.finish(false))
+                return true;
+        }
+        failure = cannotWrite(path, Files::reason(file.error() != 0 ? file.error() : EIO)) +
+                  QLatin1Char(' ') +
+                  StepPicturesWords::tr("Картинки шагов не сохранены: ни одной из них в папке не "
+                                        "осталось.");
+        return false;
+    };
+    if (!drawStepPictures(std::move(script), save, progress)) {
+        Files::removeAll(made);
+        return failure;
     }
     if (written)
         *written = made;

@@ -257,11 +257,11 @@ private slots:
         QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
         older.close();
         std::atomic<bool> cancel{false};
-        Paper::Job job;
-        job.cancel = &cancel;
-        job.progress = [&](int done, int) { cancel = done >= 3; };
+        Paper::Progress progress;
+        progress.cancel = &cancel;
+        progress.tell = [&](int done, int) { cancel = done >= 3; };
         const auto run = script(Command::Encrypt, letters(40), 4, 4, QStringLiteral("ключ"));
-        QCOMPARE(Paper::writeAnimation(run, file, {}, job), QString());
+        QCOMPARE(Paper::writeAnimation(run, file, {}, progress), QString());
         QCOMPARE(contents(file), QByteArray("older"));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("older*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("older.gif")});

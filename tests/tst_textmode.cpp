@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1035,6 +1037,223 @@ private slots:
         QFile earlier(pdf);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
+    // An output that is the text's file or another output, by the file itself, a link to either
+    // included, and "-" where standard output already carries the result, are refused with
+    // status 2 before anything is written: the text and the files stay as they were.
+    void outputsThatNameAnotherFileAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments"); // % is a folder with in.txt and out.pdf
+        QTest::addColumn<QString>("message");
+        const QString exercise = QStringLiteral("exercise");
+        const QString encrypt = QStringLiteral("encrypt");
+        const QString pdf = QStringLiteral("--pdf");
+        const QString in = QStringLiteral("%/in.txt");
+        QTest::newRow("the task sheet over the text")
+            << QStringList{exercise, pdf, in, in}
+            << QStringLiteral("--pdf «%1» — это файл с текстом: он был бы записан поверх.");
+        QTest::newRow("the answers over the text, by another way to it")
+            << QStringList{exercise,
+                           pdf,
+                           QStringLiteral("%/a.pdf"),
+                           QStringLiteral("--answers"),
+                           QStringLiteral("%/../%2/in.txt"),
+                           in}
+            << QStringLiteral("--answers «");
+        QTest::newRow("a handout and an animation of one name")
+            << QStringList{encrypt, QStringLiteral("--gif"),     QStringLiteral("%/new.gif"),
+                           pdf,     QStringLiteral("%/new.gif"), in}
+            << QStringLiteral("--pdf и --gif называют один файл «");
+#ifndef Q_OS_WIN
+        QTest::newRow("a handout over a link to the text")
+            << QStringList{encrypt, pdf, QStringLiteral("%/symbolic.txt"), in}
+            << QStringLiteral("symbolic.txt» — это файл с текстом");
+        QTest::newRow("a task sheet over a hard link to the text")
+            << QStringList{exercise, pdf, QStringLiteral("%/hard.txt"), in}
+            << QStringLiteral("hard.txt» — это файл с текстом");
+        QTest::newRow("an animation over a link to the handout")
+            << QStringList{encrypt,
+                           pdf,
+                           QStringLiteral("%/out.pdf"),
+                           QStringLiteral("--gif"),
+                           QStringLiteral("%/to-out.pdf"),
+                           in}
+            << QStringLiteral("--pdf и --gif называют один файл «");
+        QTest::newRow("the answers a hard link to the task sheet")
+            << QStringList{exercise,
+                           pdf,
+                           QStringLiteral("%/out.pdf"),
+                           QStringLiteral("--answers"),
+                           QStringLiteral("%/hard.pdf"),
+                           in}
+            << QStringLiteral("Задания и ответы — один файл «");
+#endif
+        QTest::newRow("a handout on standard output beside the result")
+            << QStringList{encrypt, pdf, QStringLiteral("-"), in}
+            << QStringLiteral("На стандартный вывод идёт результат: для --pdf нужно имя файла, а "
+                              "не «-».");
+        QTest::newRow("pictures on standard output")
+            << QStringList{encrypt, QStringLiteral("--png"), QStringLiteral("-"), in}
+            << QStringLiteral("для --png нужно имя папки, а не «-».");
+        QTest::newRow("both sheets on standard output")
+            << QStringList{exercise,
+                           pdf,
+                           QStringLiteral("-"),
+                           QStringLiteral("--answers"),
+                           QStringLiteral("-"),
+                           in}
+            << QStringLiteral("Задания и ответы — один файл «-»");
+    }
+    void outputsThatNameAnotherFileAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString in = place.filePath(QStringLiteral("in.txt"));
+        writeFile(in, "привет мир\n");
+        writeFile(place.filePath(QStringLiteral("out.pdf")), "earlier");
+#ifndef Q_OS_WIN
+        QCOMPARE(::symlink("in.txt", QFile::encodeName(place.filePath("symbolic.txt")).constData()),
+                 0);
+        QCOMPARE(::symlink("out.pdf", QFile::encodeName(place.filePath("to-out.pdf")).constData()),
+                 0);
+        QCOMPARE(::link(QFile::encodeName(in).constData(),
+                        QFile::encodeName(place.filePath("hard.txt")).constData()),
+                 0);
+        QCOMPARE(::link(QFile::encodeName(place.filePath("out.pdf")).constData(),
+                        QFile::encodeName(place.filePath("hard.pdf")).constData()),
+                 0);
+#endif
+        const QStringList before = QDir(place.path()).entryList(QDir::Files | QDir::System);
+        for (QString &argument : arguments)
+            argument.replace(QLatin1String("%2"), QFileInfo(place.path()).fileName())
+                .replace(QLatin1Char('%'), place.path());
+        message.replace(QLatin1String("%1"), QDir::toNativeSeparators(in));
+        const Outcome outcome = run(arguments);
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, message);
+        QCOMPARE(QDir(place.path()).entryList(QDir::Files | QDir::System), before);
+        QFile text(in);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(text.readAll(), QByteArray("привет мир\n"));
+    }
+
+    // Where standard output carries no result, "-" names it: the task sheet goes there, the same
+    // bytes as into a file.
+    void aSheetOnStandardOutput() {
+        const QString texts = path(QStringLiteral("sheet-texts.txt"));
+        writeFile(texts, "привет мир\nшифр перестановки\n");
+        const QStringList arguments{QStringLiteral("exercise"), QStringLiteral("--seed"),
+                                    QStringLiteral("7"), QStringLiteral("--pdf")};
+        const Outcome piped = run(arguments + QStringList{QStringLiteral("-"), texts});
+        QCOMPARE(piped.status, 0);
+        QCOMPARE(piped.err, QByteArray());
+        const QString file = path(QStringLiteral("sheet-file.pdf"));
+        QCOMPARE(run(arguments + QStringList{file, texts}).status, 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(piped.out, written.readAll());
+    }
+
+    // A command's outputs stand or fall together: when one cannot be written, on a full device
+    // or a full disk (a small one mounted as root), nothing reaches standard output, every older
+    // file stays as it was and no new one is left; the reason is the system's, for every output.
+    void aFailedOutputKeepsTheOlderFiles_data() {
+        QTest::addColumn<QString>("script"); // the folder as $dir, the texts in $texts and $text
+        QTest::addColumn<bool>("fullDisk");  // $dir a full disk of its own
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the answers on a full device, the task sheet beside")
+            << QStringLiteral("\"$0\" exercise --seed 7 --pdf \"$dir/sheet.pdf\" --answers "
+                              "/dev/full \"$texts\"")
+            << false << QStringLiteral("Не удаётся записать «/dev/full»: на диске нет места.");
+        QTest::newRow("the answers on a full disk, the task sheet beside")
+            << QStringLiteral("\"$0\" exercise --seed 7 --pdf \"$dir/sheet.pdf\" --answers "
+                              "\"$dir/answers.pdf\" \"$texts\"")
+            << true << QStringLiteral("»: на диске нет места.");
+        QTest::newRow("a handout on a full device, an animation and the result beside")
+            << QStringLiteral("\"$0\" encrypt --key ключ --seed 1 --gif \"$dir/old.gif\" --pdf "
+                              "/dev/full \"$text\"")
+            << false
+            << QStringLiteral("Не удаётся записать «/dev/full»: на диске нет места. Анимация "
+                              "поэтому не сохранена.");
+        QTest::newRow("an animation on a full device")
+            << QStringLiteral("\"$0\" encrypt --key ключ --gif /dev/full \"$text\"") << false
+            << QStringLiteral("Не удаётся записать «/dev/full»: на диске нет места.");
+        QTest::newRow("an animation on a full disk, a handout beside")
+            << QStringLiteral("\"$0\" encrypt --key ключ --gif \"$dir/old.gif\" --pdf "
+                              "\"$dir/sheet.pdf\" \"$text\"")
+            << true << QStringLiteral("»: на диске нет места.");
+    }
+    void aFailedOutputKeepsTheOlderFiles() {
+        QFETCH(QString, script);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, message);
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no full device here");
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString texts = place.filePath(QStringLiteral("texts.txt"));
+        writeFile(texts, "привет мир\nшифр перестановки\n");
+        const QString text = place.filePath(QStringLiteral("t16.txt"));
+        writeFile(text, "привет мир привет мир");
+        const QString folder = place.filePath(QStringLiteral("outputs"));
+        QVERIFY(QDir().mkpath(folder));
+        bool mounted = false;
+        if (fullDisk) {
+            if (::geteuid() != 0)
+                QSKIP("only root mounts a small disk");
+            mounted = QProcess::execute(QStringLiteral("mount"),
+                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                         QStringLiteral("-o"), QStringLiteral("size=40k"),
+                                         QStringLiteral("tmpfs"), folder}) == 0;
+            if (!mounted)
+                QSKIP("a small disk cannot be mounted here");
+        }
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+        });
+        QMap<QString, QByteArray> older{{QStringLiteral("sheet.pdf"), "OLD\n"},
+                                        {QStringLiteral("answers.pdf"), "OLD ANSWERS\n"},
+                                        { QStringLiteral("old.gif"),
+                                          "OLD GIF\n" }};
+        for (auto file = older.cbegin(); file != older.cend(); ++file)
+            writeFile(QDir(folder).filePath(file.key()), file.value());
+        if (fullDisk) {
+            // The rest of the disk taken, a page at a time.
+            QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray page(4096, 'x');
+            while (filler.write(page) == page.size()) {
+            }
+            filler.close();
+            QFile read(filler.fileName());
+            QVERIFY(read.open(QIODevice::ReadOnly));
+            older.insert(QStringLiteral("filler"), read.readAll());
+        }
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("TARVELIN_LANG"), QStringLiteral("ru"));
+        environment.insert(QStringLiteral("dir"), folder);
+        environment.insert(QStringLiteral("texts"), texts);
+        environment.insert(QStringLiteral("text"), text);
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program()});
+        QVERIFY(shell.waitForFinished(120000));
+        const Outcome outcome{shell.exitCode(), shell.readAllStandardOutput(),
+                              shell.readAllStandardError()};
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        checkComplaint(outcome, message);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(older.keys()));
+        for (auto file = older.cbegin(); file != older.cend(); ++file) {
+            QFile kept(QDir(folder).filePath(file.key()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), file.value());
+        }
     }
 
     // A pipe whose reader has gone is a write that fails, not an end without a word or status.

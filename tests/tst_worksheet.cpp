@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -464,6 +465,46 @@ private slots:
         QVERIFY(withoutSpaces(given->first).contains(QStringLiteral("«кот»")));
         QVERIFY(!withoutSpaces(given->first).contains(run->result()));
         QVERIFY(withoutSpaces(pdfText(answers)->first).contains(run->result()));
+    }
+
+    // The task sheet and its answers are one group: an answer sheet that would replace a file is
+    // asked about, as the file dialog asks about the task sheet. No leaves both as they were.
+    void theWindowAsksBeforeReplacingTheAnswers_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void theWindowAsksBeforeReplacingTheAnswers() {
+        QFETCH(bool, replace);
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *menu = form.findChild<PaperMenu *>(QStringLiteral("paperMenu"));
+        form.findChild<CodeUnitEdit *>(QStringLiteral("Normal_str"))
+            ->setText(QStringLiteral("тайна"));
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        finishRun(form.player());
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString tasks = place.filePath(QStringLiteral("проба.pdf"));
+        const QString answers = Paper::answersFile(tasks);
+        QFile older(answers);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+        older.close();
+
+        QSignalSpy saved(menu, &PaperMenu::finished);
+        menu->saveExercise(form.player().script(), tasks);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = form.findChild<QMessageBox *>()) != nullptr);
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(answers)), qPrintable(box->text()));
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (replace)
+            QVERIFY(saved.wait(20000));
+        QCOMPARE(saved.size(), replace ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(tasks), replace);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll() == "older", !replace);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "Words.h"
 
 #include "cipher/RunCheck.h"
+#include "files/Files.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -49,8 +50,10 @@ public:
         QBuffer whole;
         std::unique_ptr<QTemporaryFile> copy;
         if (m_job.drawsPaper()) {
-            // A handout is short: the text is held whole for it.
-            std::optional<QByteArray> bytes = Streams::readAll(file);
+            // A handout is short: the text is held whole for it, and so is the result, which
+            // stands or falls with the paper.
+            m_output.hold();
+            std::optional<QByteArray> bytes = Files::readAll(file, -1);
             if (!bytes)
                 return fail(Streams::readError(m_job.file, file), kBadInput);
             whole.setData(*bytes);
@@ -95,7 +98,7 @@ public:
             return status;
         if (!m_output.finish())
             return fail(m_output.error(), kNotWritten);
-        return m_paper.keep();
+        return m_paper.keep(m_output);
     }
 
 private:

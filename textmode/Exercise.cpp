@@ -7,14 +7,13 @@
 #include "Utf8.h"
 #include "Words.h"
 
+#include "files/Files.h"
 #include "paper/Handout.h"
 #include "paper/Sheets.h"
 #include "worksheet/Worksheet.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QHashSeed>
 
 #include <optional>
 
@@ -65,8 +64,7 @@ std::optional<Worksheet::Settings> settingsOf(const Request &request, const Job 
         error = Say::tr("Имя файла ответов пусто: после --answers нужно имя файла.");
         return std::nullopt;
     }
-    if (given.answers &&
-        QFileInfo(*given.answers).absoluteFilePath() == QFileInfo(job.pdf).absoluteFilePath()) {
+    if (given.answers && Files::sameFile(*given.answers, job.pdf)) {
         error = Say::tr("Задания и ответы — один файл «%1»: ответы записались бы поверх заданий.")
                     .arg(job.pdf);
         return std::nullopt;
@@ -138,15 +136,10 @@ int run(const Request &request, const Job &job, QFile &file) {
         return fail(error, kBadInput);
     Worksheet::Settings settings = *asked;
 
-    QByteArray bytes;
-    while (bytes.size() <= kMaxBytes) {
-        const QByteArray piece = file.read(Streams::kPiece);
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> read = Files::readAll(file, kMaxBytes);
+    if (!read)
         return fail(Streams::readError(job.file, file), kBadInput);
+    const QByteArray &bytes = *read;
     if (bytes.size() > kMaxBytes)
         return fail(Say::tr("Текстов больше %1 МиБ: задания делаются из коротких текстов, по "
                             "строке на текст.")
@@ -178,8 +171,6 @@ int run(const Request &request, const Job &job, QFile &file) {
         if (!over.isEmpty())
             return fail(over, kBadInput);
     }
-    // The PDF writer lists its faces in a hash's order: a fixed one gives the same bytes again.
-    QHashSeed::setDeterministicGlobalSeed();
     error = Paper::writeSheets(variants, job.pdf, answers);
     return error.isEmpty() ? ExitStatus::kDone : fail(error, ExitStatus::kNotWritten);
 }

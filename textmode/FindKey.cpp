@@ -8,6 +8,7 @@
 #include "Words.h"
 
 #include "cryptanalysis/Letters.h"
+#include "files/Files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,23 +25,6 @@ using ExitStatus::kBadInput;
 // The longest cryptogram searched, in bytes: a search of a second or so, its candidates' texts
 // held in a few hundred MiB at most.
 constexpr qint64 kMaxBytes = qint64(4) << 20;
-
-// The bytes of `device` up to `most`, or nothing when it cannot be read.
-std::optional<QByteArray> readUpTo(QIODevice &device, qint64 most) {
-    QByteArray bytes;
-    while (bytes.size() < most) {
-        const qsizetype size = bytes.size();
-        const qint64 wanted = std::min<qint64>(Streams::kPiece, most - size);
-        bytes.resize(size + qsizetype(wanted));
-        const qint64 got = device.read(bytes.data() + size, wanted);
-        if (got < 0)
-            return std::nullopt;
-        bytes.resize(size + qsizetype(got));
-        if (got == 0)
-            break;
-    }
-    return bytes;
-}
 
 // A candidate as --top lists it: score, width, height, language and key (empty for a table
 // without one), separated by tabs.
@@ -89,7 +73,7 @@ namespace FindKey {
 
 int run(const Job &job, QFile &file, Streams::Output &output) {
     // The search reads the cryptogram whole.
-    std::optional<QByteArray> bytes = readUpTo(file, kMaxBytes + 1);
+    std::optional<QByteArray> bytes = Files::readAll(file, kMaxBytes);
     if (!bytes)
         return fail(Streams::readError(job.file, file), kBadInput);
     if (bytes->size() > kMaxBytes)

@@ -2,6 +2,7 @@
 
 #include "ExitStatus.h"
 #include "Job.h"
+#include "Streams.h"
 #include "Words.h"
 
 #include "cipher/Padding.h"
@@ -62,7 +63,7 @@ int PaperOutputs::draw(const QByteArray &bytes, quint32 seed) {
         }
     }
     if (!m_job.pdf.isEmpty()) {
-        m_handout = std::make_unique<Paper::OutputFile>(m_job.pdf);
+        m_handout = std::make_unique<Files::OutputFile>(m_job.pdf);
         if (const QString error = Paper::writeHandout(script, detail, *m_handout);
             !error.isEmpty()) {
             m_handout.reset();
@@ -77,25 +78,34 @@ int PaperOutputs::draw(const QByteArray &bytes, quint32 seed) {
     return ExitStatus::kDone;
 }
 
-int PaperOutputs::keep() {
-    if (m_animation) {
-        const QString error = m_animation->commit();
-        m_animation.reset();
-        if (!error.isEmpty())
-            return fail(error + takeBack(), kNotWritten);
+int PaperOutputs::keep(const Streams::Output &output) {
+    Files::OutputGroup group;
+    if (m_animation)
+        group.join(m_animation->output());
+    if (m_handout)
+        group.join(*m_handout);
+    Files::OutputFile result(QStringLiteral("-"));
+    if (output.holding()) {
+        result.open();
+        result.device().write(output.held());
+        group.join(result);
     }
-    if (!m_handout) {
-        m_pictures.clear();
-        return ExitStatus::kDone;
+    if (!group.commit()) {
+        const Files::OutputFile &failed = *group.failed();
+        const QString error = &failed == &result
+                                  ? Streams::resultNotWritten(failed.error())
+                                  : Paper::cannotWrite(failed.name(), failed.error());
+        // What is taken back for it is told after it: the others.
+        if (m_animation && &failed == &m_animation->output())
+            m_animation.reset();
+        if (&failed == m_handout.get())
+            m_handout.reset();
+        return fail(error + takeBack(), kNotWritten);
     }
-    const bool kept = m_handout->commit();
-    const QString error = Paper::cannotWrite(m_job.pdf, m_handout->error());
+    m_animation.reset();
     m_handout.reset();
-    if (kept) {
-        m_pictures.clear();
-        return ExitStatus::kDone;
-    }
-    return fail(error + takeBack(), kNotWritten);
+    m_pictures.clear();
+    return ExitStatus::kDone;
 }
 
 QString PaperOutputs::takeBack() {

@@ -11,11 +11,15 @@
 
 struct Job;
 
+namespace Streams {
+class Output;
+}
+
 // The handout, the step pictures and the animation of one run of the text mode, which stand or
-// fall with each other and with the result: drawn before the result is written, the handout and
-// the animation under names of their own; put in place only once everything else is written, or
-// else taken back. Either every output asked for is there, or none is new, and the files they
-// would have replaced stay.
+// fall with each other and with the result, one group of outputs: drawn before the result is
+// written, the handout and the animation under names of their own; put in place with the result
+// once everything is written, or else taken back. Either every output asked for is there, or none
+// is new, and the files they would have replaced stay.
 class PaperOutputs {
 public:
     explicit PaperOutputs(const Job &job) : m_job(job) {}
@@ -26,16 +30,16 @@ public:
     // being written, told on standard error. A handout past its pages, a folder with pictures in
     // the way and an animation past its frames are refused before anything is written.
     int draw(const QByteArray &bytes, quint32 seed);
-    // Puts the animation and the handout in their places: 0, or status 1, told on standard error,
-    // when they cannot be.
-    int keep();
+    // Puts the animation and the handout in their places and writes the result that `output`
+    // holds: 0, or status 1, told on standard error, when they cannot be.
+    int keep(const Streams::Output &output);
     // Removes whatever has been written; a sentence that says so, to follow why, or nothing when
     // nothing was.
     QString takeBack();
 
 private:
     const Job &m_job;
-    std::unique_ptr<Paper::OutputFile> m_handout;
+    std::unique_ptr<Files::OutputFile> m_handout;
     std::unique_ptr<Paper::AnimationFile> m_animation;
     QStringList m_pictures;
 };

@@ -4,7 +4,7 @@
 #include "Console.h"
 #include "Words.h"
 
-#include "paper/Files.h"
+#include "files/Files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -151,20 +151,6 @@ QString readError(const QString &file, const QIODevice &device) {
     return cannotRead(file, Files::inSentence(device.errorString()));
 }
 
-std::optional<QByteArray> readAll(QIODevice &device) {
-    QByteArray all;
-    for (;;) {
-        const qsizetype size = all.size();
-        all.resize(size + kPiece);
-        const qint64 got = device.read(all.data() + size, kPiece);
-        if (got < 0)
-            return std::nullopt;
-        all.resize(size + got);
-        if (got == 0)
-            return all;
-    }
-}
-
 std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QString &error) {
     auto copy = std::make_unique<QTemporaryFile>();
     if (!copy->open()) {
@@ -233,30 +219,20 @@ void Output::write(const QByteArray &bytes) {
 }
 
 bool Output::flush() {
-    const char *data = m_buffer.constData();
-    qsizetype left = m_fill;
+    const qsizetype fill = m_fill;
     m_fill = 0;
-    while (left > 0 && !failed()) {
-#ifdef Q_OS_WIN
-        const int sent = _write(1, data, unsigned(left));
-#else
-        const ssize_t sent = ::write(1, data, size_t(left));
-#endif
-        if (sent < 0) {
-            if (errno != EINTR)
-                m_error = errno;
-            continue;
-        }
-        data += sent;
-        left -= sent;
-        m_written += sent;
-    }
+    if (failed())
+        return false;
+    if (m_holding)
+        m_held.append(m_buffer.constData(), fill);
+    else
+        m_error = Files::writeAll(1, m_buffer.constData(), fill, &m_written);
     return !failed();
 }
 
 bool Output::finish() {
-    if (!flush())
-        return false;
+    if (!flush() || m_holding)
+        return !failed();
 #ifdef Q_OS_WIN
     const int closed = _close(1);
 #else
@@ -268,8 +244,11 @@ bool Output::finish() {
 }
 
 QString Output::error() const {
-    return Say::tr("Не удаётся записать результат на стандартный вывод: %1.")
-        .arg(m_error == EBADF ? Say::tr("он закрыт") : Files::reason(m_error));
+    return resultNotWritten(m_error == EBADF ? Say::tr("он закрыт") : Files::reason(m_error));
+}
+
+QString resultNotWritten(const QString &reason) {
+    return Say::tr("Не удаётся записать результат на стандартный вывод: %1.").arg(reason);
 }
 
 } // namespace Streams

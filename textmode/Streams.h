@@ -35,9 +35,6 @@ std::unique_ptr<QFile> open(const QString &file, const Closed &closed, QString &
 // Why the source `file` could not be read on.
 QString readError(const QString &file, const QIODevice &device);
 
-// The rest of `device`, or nothing when it cannot be read.
-std::optional<QByteArray> readAll(QIODevice &device);
-
 // The rest of `device` in a temporary file, read from its start; nothing, with the reason in
 // `error`, when it cannot be read or the copy cannot be written.
 std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QString &error);
@@ -45,8 +42,12 @@ std::unique_ptr<QTemporaryFile> spool(QIODevice &device, const QString &file, QS
 // A line on standard error.
 void complain(const QString &message);
 
-// Standard output, written in pieces of kPiece bytes. The first write that fails ends all writing,
-// and its reason is kept.
+// Why the result could not be written on standard output, for the system's `reason`.
+QString resultNotWritten(const QString &reason);
+
+// Standard output, written in pieces of kPiece bytes, or held whole once hold() is called, for a
+// group of outputs that it stands or falls with. The first write that fails ends all writing, and
+// its reason is kept.
 class Output {
 public:
     explicit Output(bool closed);
@@ -58,7 +59,12 @@ public:
     void advance(const uchar *end);
     void write(const QByteArray &bytes);
 
-    // Writes what is held and closes standard output.
+    // Keeps what is written from now on, for held().
+    void hold() { m_holding = true; }
+    bool holding() const { return m_holding; }
+    QByteArray held() const { return m_held; }
+
+    // Writes what is held and closes standard output; when holding, only keeps it.
     bool finish();
 
     bool failed() const { return m_error != 0; }
@@ -73,6 +79,8 @@ private:
     QByteArray m_buffer;
     qsizetype m_fill = 0;
     qint64 m_written = 0;
+    bool m_holding = false;
+    QByteArray m_held;
     int m_error = 0; // the errno of the failed write
 };
 

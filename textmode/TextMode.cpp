@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "FindKey.h"
 #include "Job.h"
+#include "OutputNames.h"
 #include "ParserWords.h"
 #include "Request.h"
 #include "Streams.h"
@@ -81,6 +82,8 @@ int work(const Request &request, const Streams::Closed &closed) {
         const std::unique_ptr<QFile> file = Streams::open(job->file, closed, error);
         if (!file)
             return ExitStatus::fail(error, kBadInput);
+        if (const QString refused = OutputNames::refusal(request, *job); !refused.isEmpty())
+            return ExitStatus::fail(refused, kBadInput);
         if (job->verb == Verb::FindKey)
             return FindKey::run(*job, *file, output);
         if (job->verb == Verb::Exercise)

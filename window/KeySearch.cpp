@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QThread>
 
 #include <memory>
 
@@ -47,14 +46,6 @@ KeySearch::KeySearch(const Controls &controls) : QObject(controls.window), m_con
     connect(controls.cryptogram, &CodeUnitEdit::changed, this, &KeySearch::follow);
     connect(controls.decryptionKey, &QLineEdit::textChanged, this, &KeySearch::follow);
     follow();
-}
-
-// A search under way is cancelled and waited for.
-KeySearch::~KeySearch() {
-    if (!m_thread)
-        return;
-    m_cancel = true;
-    m_thread->wait();
 }
 
 void KeySearch::setRunning(const QString &command) {
@@ -123,32 +114,31 @@ void KeySearch::offerCleaning(const QString &cryptogram) {
 void KeySearch::search(const QString &cryptogram) {
     if (!refusal().isEmpty())
         return; // the window changed while the question waited
-    m_cancel = false;
     m_lock.emplace(std::initializer_list<QWidget *>{m_controls.width, m_controls.height,
                                                     m_controls.decryptionKey});
     auto result = std::make_shared<KeyFinder::Result>();
-    m_thread = QThread::create([this, cryptogram, result] {
-        KeyFinder::Options options;
-        const auto progress = [this](const KeyFinder::Progress &progress) {
-            QMetaObject::invokeMethod(
-                this, [this, progress] { showProgress(progress); }, Qt::QueuedConnection);
-        };
-        *result = KeyFinder::find(cryptogram, options, progress, &m_cancel);
-    });
-    connect(m_thread, &QThread::finished, this, [this, result] { ended(*result); });
+    m_task.start(
+        [this, cryptogram, result] {
+            KeyFinder::Options options;
+            const auto progress = [this](const KeyFinder::Progress &progress) {
+                QMetaObject::invokeMethod(
+                    this, [this, progress] { showProgress(progress); }, Qt::QueuedConnection);
+            };
+            *result = KeyFinder::find(cryptogram, options, progress, m_task.cancelFlag());
+        },
+        [this, result] { ended(*result); });
     follow();
     emit searchingChanged(true);
     emit told(tr("Подбирается ключ: каждый порядок знаков ключа читается как текст"));
-    m_thread->start();
 }
 
 void KeySearch::stop() {
-    m_cancel = true;
+    m_task.cancel();
 }
 
 // The best candidate's first block on the grid, and how far the search has come.
 void KeySearch::showProgress(const KeyFinder::Progress &progress) {
-    if (!isSearching() || m_cancel)
+    if (!isSearching() || m_task.isCancelled())
         return;
     const KeyFinder::Candidate &best = progress.best;
     GridModel &cells = m_controls.grid->cells();
@@ -170,8 +160,6 @@ void KeySearch::showProgress(const KeyFinder::Progress &progress) {
 }
 
 void KeySearch::ended(const KeyFinder::Result &result) {
-    m_thread->deleteLater();
-    m_thread = nullptr;
     m_lock.reset();
     restoreGrid();
     follow();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "BackgroundTask.h"
 #include "ControlsLock.h"
 
 #include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -14,7 +14,6 @@ class KeyField;
 class QAction;
 class QMenu;
 class QShortcut;
-class QThread;
 class TrackBar;
 class WorkingGrid;
 
@@ -51,10 +50,9 @@ public:
     };
 
     explicit KeySearch(const Controls &controls);
-    ~KeySearch() override;
 
     QAction &action() { return *m_action; }
-    bool isSearching() const { return m_thread != nullptr; }
+    bool isSearching() const { return m_task.isRunning(); }
     // The command of the run going on, as the title names it, or nothing: a search waits for it.
     void setRunning(const QString &command);
 
@@ -88,7 +86,6 @@ private:
     QAction *m_action;
     QShortcut *m_refused; // Ctrl+K while the action is not offered
     QString m_running;
-    QThread *m_thread = nullptr;
-    std::atomic<bool> m_cancel{false};
     std::optional<ControlsLock> m_lock;
+    BackgroundTask m_task; // last: a search under way is cancelled and waited for first
 };

@@ -20,7 +20,6 @@
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -67,14 +66,6 @@ PaperMenu::PaperMenu(WorkingGrid &grid, Player &player)
         const QRect cell = m_grid.visualRect(m_grid.currentIndex());
         popUp(cell.isValid() ? cell.center() : QPoint());
     });
-}
-
-// A save under way is cancelled and waited for: it leaves no file.
-PaperMenu::~PaperMenu() {
-    if (!m_thread)
-        return;
-    m_cancel = true;
-    m_thread->wait();
 }
 
 void PaperMenu::popUp(const QPoint &position) {
@@ -161,15 +152,15 @@ void PaperMenu::chooseExerciseFile() {
 void PaperMenu::saveHandout(std::shared_ptr<const Script> script, Paper::Detail detail,
                             const QString &file, bool anyLength) {
     m_folder = QFileInfo(file).absolutePath();
-    const auto work = [script, detail, file, anyLength](const Paper::Job &job) {
+    const auto work = [script, detail, file, anyLength](const Paper::Progress &progress) {
         Outcome outcome;
         const int pages = Paper::handoutPages(script, detail);
         if (pages > Paper::kPageLimit && !anyLength) {
             outcome.pages = pages;
             return outcome;
         }
-        outcome.error = Paper::writeHandout(script, detail, file, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeHandout(script, detail, file, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     run(file, work, [this, script, detail, file](int pages) {
@@ -183,15 +174,15 @@ void PaperMenu::saveHandout(std::shared_ptr<const Script> script, Paper::Detail 
 void PaperMenu::saveAnimation(std::shared_ptr<const Script> script, const QString &file,
                               bool anyLength) {
     m_folder = QFileInfo(file).absolutePath();
-    const auto work = [script, file, anyLength](const Paper::Job &job) {
+    const auto work = [script, file, anyLength](const Paper::Progress &progress) {
         Outcome outcome;
         const int frames = Paper::animationFrames(script);
         if (frames > Paper::kFrameLimit && !anyLength) {
             outcome.pages = frames;
             return outcome;
         }
-        outcome.error = Paper::writeAnimation(script, file, {}, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeAnimation(script, file, {}, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     run(file, work, [this, script, file](int frames) {
@@ -204,10 +195,10 @@ void PaperMenu::saveAnimation(std::shared_ptr<const Script> script, const QStrin
 
 void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString &folder) {
     m_folder = folder;
-    const auto work = [script, folder](const Paper::Job &job) {
+    const auto work = [script, folder](const Paper::Progress &progress) {
         Outcome outcome;
-        outcome.error = Paper::writeStepPictures(script, folder, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeStepPictures(script, folder, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
     const QStringList old = Paper::stepPictures(folder);
@@ -227,14 +218,23 @@ void PaperMenu::savePictures(std::shared_ptr<const Script> script, const QString
 void PaperMenu::saveExercise(std::shared_ptr<const Script> script, const QString &file) {
     m_folder = QFileInfo(file).absolutePath();
     const QString answers = Paper::answersFile(file);
-    const auto work = [script, file, answers](const Paper::Job &job) {
+    const auto work = [script, file, answers](const Paper::Progress &progress) {
         Outcome outcome;
         const QVector<Worksheet::Variant> variant{{1, {Worksheet::taskOf(script)}}};
-        outcome.error = Paper::writeSheets(variant, file, answers, job);
-        outcome.written = outcome.error.isEmpty() && !job.cancelled();
+        outcome.error = Paper::writeSheets(variant, file, answers, progress);
+        outcome.written = outcome.error.isEmpty() && !progress.cancelled();
         return outcome;
     };
-    run(file + QStringLiteral(", ") + answers, work);
+    const auto save = [this, file, answers, work] {
+        run(file + QStringLiteral(", ") + answers, work);
+    };
+    // The dialog asks about the task sheet only; its answer sheet is one group with it.
+    if (!QFileInfo::exists(answers)) {
+        save();
+        return;
+    }
+    ask(tr("Файл ответов «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(answers)),
+        save);
 }
 
 // Asks a question in a box of its own, and does `yes` when the answer is yes.
@@ -247,19 +247,18 @@ void PaperMenu::ask(const QString &question, std::function<void()> yes) {
 }
 
 // Runs a save on a thread of its own, its progress in a dialog that can cancel it.
-void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
+void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Progress &)> work,
                     std::function<void(int pages)> tooLong) {
-    m_cancel = false;
     m_progress = new QProgressDialog(tr("Сохраняется…"), tr("Отмена"), 0, 0, m_grid.window());
     m_progress->setAttribute(Qt::WA_DeleteOnClose);
     m_progress->setWindowTitle(QCoreApplication::applicationName());
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(300);
-    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
+    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_task.cancel(); });
     auto outcome = std::make_shared<Outcome>();
-    Paper::Job job;
-    job.cancel = &m_cancel;
-    job.progress = [this](int done, int total) {
+    Paper::Progress progress;
+    progress.cancel = m_task.cancelFlag();
+    progress.tell = [this](int done, int total) {
         QMetaObject::invokeMethod(
             this,
             [this, done, total] {
@@ -270,17 +269,13 @@ void PaperMenu::run(const QString &place, std::function<Outcome(const Paper::Job
             },
             Qt::QueuedConnection);
     };
-    m_thread = QThread::create([work, job, outcome] { *outcome = work(job); });
-    connect(m_thread, &QThread::finished, this,
-            [this, outcome, place, tooLong] { ended(*outcome, place, tooLong); });
-    m_thread->start();
+    m_task.start([work, progress, outcome] { *outcome = work(progress); },
+                 [this, outcome, place, tooLong] { ended(*outcome, place, tooLong); });
     followRun();
 }
 
 void PaperMenu::ended(const Outcome &outcome, const QString &place,
                       const std::function<void(int pages)> &tooLong) {
-    m_thread->deleteLater();
-    m_thread = nullptr;
     if (m_progress)
         m_progress->close();
     m_progress = nullptr;

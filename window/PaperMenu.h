@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundTask.h"
+
 #include "paper/Paper.h"
 
 #include <QObject>
@@ -7,14 +9,12 @@
 #include <QProgressDialog>
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 class Player;
 class QAction;
 class QMenu;
 class QPoint;
-class QThread;
 class Script;
 class WorkingGrid;
 
@@ -27,14 +27,13 @@ class WorkingGrid;
 // The file dialogs start in the user's documents, then where the last save went. A save runs on
 // a thread of its own, so that the window never waits for it, with its progress in sight and a
 // way to cancel it; a cancelled or failed save leaves no file. A handout longer than the page
-// limit, an animation of more frames than its limit, or a folder that holds another run's
-// pictures, is asked about first.
+// limit, an animation of more frames than its limit, a folder that holds another run's pictures,
+// or an answer sheet that would replace a file beside the task sheet, is asked about first.
 class PaperMenu : public QObject {
     Q_OBJECT
 
 public:
     PaperMenu(WorkingGrid &grid, Player &player);
-    ~PaperMenu() override;
 
     QMenu &menu() { return *m_menu; }
     QAction &handoutAction() { return *m_handout; }
@@ -52,7 +51,7 @@ public:
                        bool anyLength = false);
     // The task sheet goes to `file`, the answer sheet to Paper::answersFile() of it.
     void saveExercise(std::shared_ptr<const Script> script, const QString &file);
-    bool isSaving() const { return m_thread != nullptr; }
+    bool isSaving() const { return m_task.isRunning(); }
 
 signals:
     // A save has ended: written to `place`, or not, with why it failed in `error` (empty when it
@@ -76,7 +75,7 @@ private:
     void chooseExerciseFile();
     QString suggestedName(const Script &script, const QString &suffix) const;
     void ask(const QString &question, std::function<void()> yes);
-    void run(const QString &place, std::function<Outcome(const Paper::Job &)> work,
+    void run(const QString &place, std::function<Outcome(const Paper::Progress &)> work,
              std::function<void(int pages)> tooLong = {});
     void ended(const Outcome &outcome, const QString &place,
                const std::function<void(int pages)> &tooLong);
@@ -90,7 +89,7 @@ private:
     QAction *m_animation;
     QAction *m_exercise;
     QString m_folder; // where the last save went, for this session
-    QThread *m_thread = nullptr;
     QPointer<QProgressDialog> m_progress;
-    std::atomic<bool> m_cancel{false};
+    BackgroundTask m_task; // last: a save under way is cancelled and waited for first, leaving no
+                           // file
 };
