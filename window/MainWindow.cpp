@@ -127,6 +127,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize
                        &m_run->gridMenu()});
     connect(m_zoom, &Zoom::changed, this,
             [this](int percent) { m_run->setRestTitle(Zoom::title(Product::name(), percent)); });
+    connect(m_zoom, &Zoom::told, m_run.get(), &RunController::report);
     m_width->setFocus();
 }
 

@@ -44,11 +44,12 @@ void restore(MainWindow &window, const QSettings &settings) {
     int percent = zoomForThisStart();
     if (percent == 0)
         percent = Zoom::nearestStep(settings.value(kZoomKey, 100).toInt());
-    zoom.setPercent(std::min(percent, zoom.largestOffered()));
+    zoom.setPercentThatFits(percent);
     if (!placed) {
         const QRect room = window.screen()->availableGeometry();
         window.move(room.center() - window.rect().center());
     }
+    zoom.keepOnScreen();
 }
 
 void save(const MainWindow &window, QSettings &settings) {
