@@ -310,6 +310,28 @@ private slots:
             QCOMPARE(form->pos(), saved);
     }
 
+    // The settings are kept under the program's own name in every language; what an earlier
+    // version kept under no maker's name is taken over once, and its place never written.
+    void settingsLiveUnderTheProgramsName() {
+        QTemporaryDir dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        const auto earlier = [] {
+            return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                               QStringLiteral("Unknown Organization"),
+                                               QCoreApplication::applicationName());
+        };
+        earlier()->setValue(QStringLiteral("window/zoom"), 125);
+        {
+            const auto settings = Remembered::open();
+            QCOMPARE(settings->fileName(), dir.filePath(QStringLiteral("Тарвелин/Тарвелин.conf")));
+            QCOMPARE(settings->value(QStringLiteral("window/zoom")).toInt(), 125);
+            Remembered::save(*form, *settings);
+        }
+        earlier()->setValue(QStringLiteral("window/zoom"), 200);
+        QCOMPARE(Remembered::open()->value(QStringLiteral("window/zoom")).toInt(), 100);
+        QCOMPARE(earlier()->value(QStringLiteral("window/position")), QVariant());
+    }
+
     // TARVELIN_ZOOM zooms one start and is not kept.
     void zoomForOneStartIsNotKept() {
         QTemporaryDir dir;

@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 #include "Zoom.h"
 
+#include "look/Product.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -34,6 +36,20 @@ bool onAScreen(const QPoint &place) {
 } // namespace
 
 namespace Remembered {
+
+std::unique_ptr<QSettings> open() {
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                Product::ownName(), Product::ownName());
+    if (settings->allKeys().isEmpty()) {
+        const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope,
+                                QStringLiteral("Unknown Organization"),
+                                QCoreApplication::applicationName());
+        for (const QString &key : {kZoomKey, kPlaceKey})
+            if (earlier.contains(key))
+                settings->setValue(key, earlier.value(key));
+    }
+    return settings;
+}
 
 void restore(MainWindow &window, const QSettings &settings) {
     Zoom &zoom = window.zoom();
