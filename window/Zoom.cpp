@@ -119,9 +119,13 @@ void Zoom::setFullScreen(bool on) {
     QWidget *window = m_parts.window;
     if (on) {
         m_before = m_percent;
+        m_normalPlace = window->pos();
         m_normalSize = window->size();
         m_parts.anchors->setCentred(true);
         window->showFullScreen();
+        // Without a window manager to do it, the window fills its screen itself.
+        if (const QScreen *screen = window->screen())
+            window->setGeometry(screen->geometry());
         setPercent(largestOffered());
     } else {
         // Still at full screen's size, the step changes without a resize of its own.
@@ -130,6 +134,7 @@ void Zoom::setFullScreen(bool on) {
         m_parts.anchors->setCentred(false);
         window->showNormal();
         window->resize(m_normalSize);
+        window->move(m_normalPlace);
     }
     m_fullScreen->setChecked(on);
     m_parts.anchors->apply(window->size());

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QVector>
@@ -99,6 +100,7 @@ private:
     QAction *m_reset;
     QAction *m_fullScreen;
     int m_before = 0; // the step before full screen; 0 when not in it
+    QPoint m_normalPlace;
     QSize m_normalSize;
     QMenu *m_menu;
     QActionGroup *m_stepActions;
