@@ -27,10 +27,10 @@ int main(int argc, char *argv[]) {
     Language::install(Language::choose());
     startUp(app);
     MainWindow form;
-    QSettings settings;
-    Remembered::restore(form, settings);
+    const auto settings = Remembered::open();
+    Remembered::restore(form, *settings);
     form.show();
     const int status = app.exec();
-    Remembered::save(form, settings);
+    Remembered::save(form, *settings);
     return status;
 }

@@ -338,6 +338,7 @@ void CodeUnitEdit::insertExact(const QString &exact) {
     emit changed();
     emit edited();
     setTextCursor(cursor);
+    joinMetMarks();
     ensureCursorVisible();
 }
 
@@ -385,4 +386,22 @@ void CodeUnitEdit::userEdited() {
     m_history.record(before, m_text, m_typing);
     emit changed();
     emit edited();
+    // Once the document has finished the edit that it tells of.
+    QMetaObject::invokeMethod(this, &CodeUnitEdit::joinMetMarks, Qt::QueuedConnection);
+}
+
+// A lone CR and a lone LF that an edit brought together are one line break from then on, as in
+// the text they are, and two surrogate halves one character: the field shows them so, and a
+// cursor between them goes after them, so that no edit can act on the one half from the other
+// side.
+void CodeUnitEdit::joinMetMarks() {
+    if (!marksMeet(*document()))
+        return;
+    const auto outOfPairs = [this](int offset) {
+        const bool inside = offset > 0 && offset < m_text.size() &&
+                            formPair(m_text.at(offset - 1), m_text.at(offset));
+        return inside ? offset + 1 : offset;
+    };
+    const QTextCursor cursor = textCursor();
+    layOut(outOfPairs(exactOffset(cursor.anchor())), outOfPairs(exactOffset(cursor.position())));
 }

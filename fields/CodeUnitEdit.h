@@ -112,6 +112,7 @@ private:
     void reflow();
     void writeAsProgram(const std::function<void()> &write);
     void userEdited();
+    void joinMetMarks();
     void rememberSelection();
 
     QString m_text;

@@ -87,6 +87,29 @@ bool needsMarks(const QString &text) {
     return false;
 }
 
+bool marksMeet(const QTextDocument &document) {
+    QChar before; // the code unit of a mark just before, with no other code unit between
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!isSoft(block))
+            before = QChar(); // a line break stands between
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!isMark(fragment.charFormat())) {
+                before = QChar();
+                continue;
+            }
+            const QChar unit(markedUnit(fragment.charFormat()));
+            if (!before.isNull() && formPair(before, unit))
+                return true;
+            // A fragment of several marks holds the same code unit each time.
+            if (fragment.length() > 1 && formPair(unit, unit))
+                return true;
+            before = unit;
+        }
+    }
+    return false;
+}
+
 bool isSoft(const QTextBlock &block) {
     return block.blockFormat().boolProperty(kSoftBlockProperty);
 }

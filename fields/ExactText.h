@@ -30,6 +30,10 @@ bool isMark(const QTextCharFormat &format);
 char16_t markedUnit(const QTextCharFormat &format);
 // Whether the text holds a code unit that the document would store or show as something else.
 bool needsMarks(const QString &text);
+// Whether two marks stand next to each other in the text that form one character together: a
+// lone CR that an edit brought before a lone LF, or two surrogate halves that met. Shown as they
+// are, the field would show one character as two.
+bool marksMeet(const QTextDocument &document);
 
 bool isSoft(const QTextBlock &block);
 // The whole line of text around the cursor with its break, however many lines it wraps into.

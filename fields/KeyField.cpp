@@ -98,11 +98,6 @@ void KeyField::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void KeyField::keyReleaseEvent(QKeyEvent *event) {
-    QLineEdit::keyReleaseEvent(event);
-    emit keyReleased();
-}
-
 void KeyField::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu();
     for (QAction *action : menu->actions()) {

@@ -11,8 +11,8 @@
 // replaces (the selection) does not count, and a surrogate pair is kept or refused whole, never
 // split. Then the length limit applies, again to whole characters. When nothing is taken, the
 // field and its selection stay as they were. Every change of the text, from any source, is
-// reported by textChanged(); every key release by keyReleased(); a paste or a drop that the
-// length limit cuts short, by cutShort().
+// reported by textChanged(); a paste or a drop that the length limit cuts short, by
+// cutShort().
 class KeyField : public QLineEdit {
     Q_OBJECT
 
@@ -25,13 +25,11 @@ public:
     void insertFiltered(const QString &incoming);
 
 signals:
-    void keyReleased();
     // Of `offered` code units pasted or dropped that repeat nothing, only `taken` found room.
     void cutShort(int taken, int offered);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

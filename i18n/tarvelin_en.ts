@@ -910,7 +910,7 @@ Take them out and find the key without them?</translation>
     </message>
     <message>
         <source>Проверка: верно %1 из %2 (%3 %)</source>
-        <translation>Check: %1 of %2 right (%3 %)</translation>
+        <translation>Check: %1 of %2 right (%3%)</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1014,7 @@ The key&apos;s characters must not repeat</translation>
     </message>
     <message>
         <source> — подбор ключа, %1 %</source>
-        <translation> — finding the key, %1 %</translation>
+        <translation> — finding the key, %1%</translation>
     </message>
     <message>
         <source>, блок %1 из %2</source>
@@ -1831,15 +1831,23 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 — %2 %</source>
-        <translation>%1 — %2 %</translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <source>Во весь экран</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 % не поместится на экране: взят %2 %</source>
+        <translation>A size of %1% would not fit on the screen: %2% is used</translation>
+    </message>
+    <message>
+        <source>Крупнее не поместится на экране</source>
+        <translation>A larger size would not fit on the screen</translation>
     </message>
 </context>
 </TS>

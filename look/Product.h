@@ -13,6 +13,11 @@ inline QString name() {
     return QCoreApplication::translate("Product", "Тарвелин");
 }
 
+// «Тарвелин» in every interface language: the name the program's settings are kept under.
+inline QString ownName() {
+    return QStringLiteral("Тарвелин");
+}
+
 // «Шифратор «Тарвелин»»: the full name, as the window's heading and the version record give it.
 inline QString fullName() {
     return QCoreApplication::translate("Product", "Шифратор «Тарвелин»");

@@ -6,6 +6,7 @@
 #include "PauseRecorder.h"
 
 #include "fields/CodeUnitEdit.h"
+#include "fields/ExactText.h"
 #include "fields/KeyField.h"
 #include "player/Player.h"
 #include "window/MainWindow.h"
@@ -183,7 +184,7 @@ private slots:
             const auto replaced = [&](const QString &with) {
                 return QString(model).replace(start, end - start, with);
             };
-            const int edit = random.bounded(9);
+            const int edit = random.bounded(10);
             at += QStringLiteral(", edit %1").arg(edit);
             switch (edit) {
             case 0: {
@@ -236,7 +237,11 @@ private slots:
                 model = replaced(QString());
                 break;
             case 4: {
-                const QString pasted = randomText(random, 1, 6);
+                // Now and then a lone CR or LF at an end, to meet one already there.
+                QString pasted = randomText(random, 1, 6);
+                if (random.bounded(3) == 0)
+                    pasted = random.bounded(2) ? QStringLiteral("\n") + pasted
+                                               : pasted + QStringLiteral("\r");
                 CodeUnitEdit source;
                 source.setText(pasted);
                 source.selectAll();
@@ -260,11 +265,32 @@ private slots:
                 model = field.text();
                 break;
             }
+            case 9: {
+                // A word's deletion takes code units on its own side of the cursor only.
+                const bool back = random.bounded(2) == 0;
+                QTest::keyClick(&field, back ? Qt::Key_Backspace : Qt::Key_Delete,
+                                Qt::ControlModifier);
+                const QString now = field.text();
+                if (start != end) {
+                    model = replaced(QString());
+                    break;
+                }
+                const qsizetype gone = model.size() - now.size();
+                const bool ownSide = back ? now == model.left(start - gone) + model.mid(start)
+                                          : now == model.left(start) + model.mid(start + gone);
+                QVERIFY2(gone >= 0 && ownSide,
+                         qPrintable(at + QStringLiteral("\nfrom   ") + visible(model) +
+                                    QStringLiteral("\ngot    ") + visible(now)));
+                model = now;
+                break;
+            }
             default:
                 resize();
                 break;
             }
             seen.insert(model);
+            // A lone CR and LF that met are one line break on the screen too.
+            QTRY_VERIFY2(!ExactText::marksMeet(*field.document()), qPrintable(at));
             QVERIFY2(field.text() == model,
                      qPrintable(at + QStringLiteral("\nfrom   ") + visible(before) +
                                 QStringLiteral("\nwanted ") + visible(model) +

@@ -142,6 +142,48 @@ private slots:
             QCOMPARE(slider("matrix_y")->value(), 4);
         }
     }
+
+    // Nothing but a change of a key's text moves the lock: not the Tab that takes the focus into
+    // the other key field, nor the other key typed and erased, nor a key that a search wrote
+    // there. A key erased hands the table to the other key while it stands.
+    void lockHoldsWhileAKeyStands_data() {
+        QTest::addColumn<QString>(
+            "otherKey"); // in «Ключ криптограммы» first, as a search writes it
+        QTest::addColumn<int>("tabs"); // pressed after "abcd" is typed into «Ключ»
+        QTest::addColumn<QString>("typedAndErased"); // in «Ключ криптограммы»
+        QTest::addColumn<bool>("keyErased");         // «Ключ» emptied at the end
+        QTest::addColumn<int>("side");               // 0: unlocked
+        QTest::newRow("four tabs away from the key") << "" << 4 << "" << false << 4;
+        QTest::newRow("the other key typed and erased") << "" << 0 << "xy" << false << 4;
+        QTest::newRow("a search's key, then a key and two tabs") << "0" << 2 << "" << false << 4;
+        QTest::newRow("the key erased, the other standing") << "xy" << 0 << "" << true << 2;
+        QTest::newRow("both erased") << "" << 0 << "xy" << true << 0;
+    }
+    void lockHoldsWhileAKeyStands() {
+        QFETCH(QString, otherKey);
+        QFETCH(int, tabs);
+        QFETCH(QString, typedAndErased);
+        QFETCH(bool, keyErased);
+        QFETCH(int, side);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        KeyField *other = WindowFixture::key("decode_key");
+        other->insert(otherKey);
+        key()->setFocus();
+        QTest::keyClicks(key(), QStringLiteral("abcd"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(other, typedAndErased);
+        for (int i = 0; i < typedAndErased.size(); ++i)
+            QTest::keyClick(other, Qt::Key_Backspace);
+        for (int i = 0; keyErased && i < 4; ++i)
+            QTest::keyClick(key(), Qt::Key_Backspace);
+        QCOMPARE(locked(), side > 0);
+        if (side > 0) {
+            QCOMPARE(slider("matrix_x")->value(), side);
+            QCOMPARE(slider("matrix_y")->value(), side);
+        }
+    }
 };
 
 QTEST_MAIN(SizeLockTest)

@@ -179,14 +179,16 @@ private slots:
         QCOMPARE(slider("matrix_x")->value(), 1); // the key's length at the last release with text
     }
 
-    void eachKeyFieldLocksByItsOwnText() {
+    // The key typed last sets the table; erased, it hands the table back to the key that stands.
+    void theKeyThatStandsHoldsTheTable() {
         typeKey("encode_key", QStringLiteral("abcd"));
         typeKey("decode_key", QStringLiteral("x"));
-        QTest::keyClick(key("decode_key"), Qt::Key_Backspace);
-        QVERIFY(slider("matrix_x")->isEnabled() && slider("matrix_y")->isEnabled());
-        QCOMPARE(slider("matrix_x")->value(), 1);
         QCOMPARE(grid()->cells().columnCount(), 1);
-        QCOMPARE(grid()->cells().rowCount(), 1);
+        QTest::keyClick(key("decode_key"), Qt::Key_Backspace);
+        QVERIFY(!slider("matrix_x")->isEnabled() && !slider("matrix_y")->isEnabled());
+        QCOMPARE(slider("matrix_x")->value(), 4);
+        QCOMPARE(grid()->cells().columnCount(), 4);
+        QCOMPARE(grid()->cells().rowCount(), 4);
     }
 
     // Undo and redo by keyboard are edits of the key like any other: the size lock follows them.

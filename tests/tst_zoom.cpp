@@ -135,6 +135,8 @@ private slots:
         for (int press = 0; press < Zoom::steps().size(); ++press)
             QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
         QCOMPARE(QStringLiteral("%1 %").arg(zoom.percent()), fitting.last());
+        QVERIFY(!zoom.zoomIn().isEnabled());
+        QCOMPARE(caption("Narration"), QStringLiteral("Крупнее не поместится на экране"));
 
         auto *menu = get<QMenu>("paperMenu");
         QVERIFY(menu->actions().contains(zoom.menu().menuAction()));
@@ -147,6 +149,34 @@ private slots:
             }
         }
         QCOMPARE(offered, fitting);
+        QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(zoom.zoomIn().isEnabled());
+    }
+
+    // A step moves the window as little as needed for all of it, frame and all, to lie on its
+    // screen: not at all when it fits where it stands; a window larger than the screen keeps its
+    // top left corner on the screen's.
+    void aStepKeepsTheWindowOnTheScreen_data() {
+        QTest::addColumn<QPoint>("fromFarCorner"); // the window's corner from the screen's
+        QTest::addColumn<int>("percent");
+        QTest::newRow("near the far corner, 125 %") << QPoint(-540, -660) << 125;
+        QTest::newRow("near the far corner, 150 %") << QPoint(-540, -660) << 150;
+        QTest::newRow("room enough where it stands") << QPoint(-1200, -1000) << 125;
+        QTest::newRow("larger than the screen") << QPoint(-540, -660) << 300;
+    }
+    void aStepKeepsTheWindowOnTheScreen() {
+        QFETCH(QPoint, fromFarCorner);
+        QFETCH(int, percent);
+        const QRect room = form->screen()->availableGeometry();
+        form->move(room.bottomRight() + QPoint(1, 1) + fromFarCorner);
+        const QPoint before = form->pos();
+        form->zoom().setPercent(percent);
+        const QSize outer = form->frameGeometry().size();
+        const auto kept = [](int at, int size, int roomAt, int roomSize) {
+            return std::max(roomAt, std::min(at, roomAt + roomSize - size));
+        };
+        QCOMPARE(form->pos(), QPoint(kept(before.x(), outer.width(), room.x(), room.width()),
+                                     kept(before.y(), outer.height(), room.y(), room.height())));
     }
 
     // A zoom while a run goes on, is paused, asks a question or is looked back at changes
@@ -251,10 +281,14 @@ private slots:
         QTest::newRow("on the screen") << QPoint(20, 30) << true;
         QTest::newRow("off every screen") << QPoint(5000, 4000) << false;
         QTest::newRow("above the screen") << QPoint(20, -200) << false;
+        QTest::newRow("past the screen's far corner") << QPoint(-150, -40) << true;
     }
     void settingsComeBack() {
         QFETCH(QPoint, saved);
         QFETCH(bool, kept);
+        // A place given from the far corner, as the negative numbers say.
+        if (saved.x() < 0)
+            saved += form->screen()->availableGeometry().bottomRight();
         QTemporaryDir dir;
         QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         form->zoom().setPercent(150);
@@ -268,7 +302,34 @@ private slots:
         Remembered::restore(*form, settings);
         QCOMPARE(form->zoom().percent(), std::min(150, form->zoom().largestOffered()));
         const QRect room = form->screen()->availableGeometry();
-        QCOMPARE(form->pos(), kept ? saved : room.center() - form->rect().center());
+        const QRect outer(form->pos(), form->size() + QSize(16, 39)); // a frame not yet drawn
+        QVERIFY(room.contains(outer) || outer.topLeft() == room.topLeft());
+        if (!kept)
+            QCOMPARE(form->pos(), room.center() - form->rect().center());
+        else if (room.contains(QRect(saved, outer.size())))
+            QCOMPARE(form->pos(), saved);
+    }
+
+    // The settings are kept under the program's own name in every language; what an earlier
+    // version kept under no maker's name is taken over once, and its place never written.
+    void settingsLiveUnderTheProgramsName() {
+        QTemporaryDir dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        const auto earlier = [] {
+            return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                               QStringLiteral("Unknown Organization"),
+                                               QCoreApplication::applicationName());
+        };
+        earlier()->setValue(QStringLiteral("window/zoom"), 125);
+        {
+            const auto settings = Remembered::open();
+            QCOMPARE(settings->fileName(), dir.filePath(QStringLiteral("Тарвелин/Тарвелин.conf")));
+            QCOMPARE(settings->value(QStringLiteral("window/zoom")).toInt(), 125);
+            Remembered::save(*form, *settings);
+        }
+        earlier()->setValue(QStringLiteral("window/zoom"), 200);
+        QCOMPARE(Remembered::open()->value(QStringLiteral("window/zoom")).toInt(), 100);
+        QCOMPARE(earlier()->value(QStringLiteral("window/position")), QVariant());
     }
 
     // TARVELIN_ZOOM zooms one start and is not kept.
@@ -281,6 +342,17 @@ private slots:
         Remembered::restore(*form, settings);
         Remembered::save(*form, settings);
         QCOMPARE(settings.value(QStringLiteral("window/zoom")).toInt(), 200);
+
+        // Above what the screen holds, the narration line says which step was taken.
+        qputenv("TARVELIN_ZOOM", "300");
+        closeWindow();
+        QVERIFY(openWindow());
+        Remembered::restore(*form, settings);
+        const int largest = form->zoom().largestOffered();
+        QVERIFY(largest < 300);
+        QCOMPARE(form->zoom().percent(), largest);
+        QCOMPARE(caption("Narration"),
+                 QStringLiteral("Масштаб 300 % не поместится на экране: взят %1 %").arg(largest));
     }
 };
 

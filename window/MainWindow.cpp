@@ -2,6 +2,7 @@
 
 #include "AccessibleControls.h"
 #include "Banner.h"
+#include "KeySearch.h"
 #include "MakersPage.h"
 #include "NarrationLine.h"
 #include "RunController.h"
@@ -126,6 +127,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize
                        &m_run->gridMenu()});
     connect(m_zoom, &Zoom::changed, this,
             [this](int percent) { m_run->setRestTitle(Zoom::title(Product::name(), percent)); });
+    connect(m_zoom, &Zoom::told, m_run.get(), &RunController::report);
     m_width->setFocus();
 }
 
@@ -277,11 +279,17 @@ void MainWindow::wireControls() {
         this, m_encrypt, m_decrypt, m_stepBack, m_stepForward, m_practice, m_narration, m_grid,
         m_source, m_cryptogram, m_encryptionKey, m_decryptionKey, m_width, m_height});
     m_practice->defaultAction()->setIcon(practiceIcon(palette()));
-    // A key locks the sizes on every change of its text, and again on every key release; the
-    // narration line says so when that changes the table, after the run's controller has seen
-    // the key's change.
+    // «Ключ» takes typing while a key is searched for, and the search's end gives the sliders
+    // back the state they had at its start: the lock is taken again from the keys as they stand.
+    connect(&m_run->keySearch(), &KeySearch::searchingChanged, this, [this](bool searching) {
+        if (!searching)
+            lockSizesToKey(m_encryptionKey);
+    });
+    // A key locks the sizes on every change of its text, and only then: a key release that
+    // changes nothing, such as that of the Tab that brings the focus into the other key field,
+    // leaves the lock alone. The narration line says so when the lock changes the table, after
+    // the run's controller has seen the key's change.
     for (KeyField *key : {m_encryptionKey, m_decryptionKey}) {
-        connect(key, &KeyField::keyReleased, this, [this, key] { lockSizesToKey(key); });
         connect(key, &QLineEdit::textChanged, this, [this, key] { lockSizesToKey(key); });
         connect(key, &KeyField::cutShort, this, [this](int taken, int offered) {
             m_run->report(tr("Ключ — не длиннее %1 знаков: вставлено %2 из %3, таблица %1 × %1")
@@ -341,9 +349,12 @@ void MainWindow::countSource() {
     m_counter->adjustSize();
 }
 
-// A key makes the table a square of its length and holds the size sliders there; an empty key
-// field lets them move again.
+// A key makes the table a square of its length and holds the size sliders there. A key field
+// emptied hands the table to the other key while that one stands; with both empty the sliders
+// move again.
 void MainWindow::lockSizesToKey(const KeyField *key) {
+    if (key->text().isEmpty())
+        key = key == m_encryptionKey ? m_decryptionKey : m_encryptionKey;
     const int length = int(key->text().size());
     if (length > 0 && (m_width->value() != length || m_height->value() != length)) {
         m_width->setValue(length);

@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 #include "Zoom.h"
 
+#include "look/Product.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -35,6 +37,20 @@ bool onAScreen(const QPoint &place) {
 
 namespace Remembered {
 
+std::unique_ptr<QSettings> open() {
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                Product::ownName(), Product::ownName());
+    if (settings->allKeys().isEmpty()) {
+        const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope,
+                                QStringLiteral("Unknown Organization"),
+                                QCoreApplication::applicationName());
+        for (const QString &key : {kZoomKey, kPlaceKey})
+            if (earlier.contains(key))
+                settings->setValue(key, earlier.value(key));
+    }
+    return settings;
+}
+
 void restore(MainWindow &window, const QSettings &settings) {
     Zoom &zoom = window.zoom();
     const QVariant place = settings.value(kPlaceKey);
@@ -44,11 +60,12 @@ void restore(MainWindow &window, const QSettings &settings) {
     int percent = zoomForThisStart();
     if (percent == 0)
         percent = Zoom::nearestStep(settings.value(kZoomKey, 100).toInt());
-    zoom.setPercent(std::min(percent, zoom.largestOffered()));
+    zoom.setPercentThatFits(percent);
     if (!placed) {
         const QRect room = window.screen()->availableGeometry();
         window.move(room.center() - window.rect().center());
     }
+    zoom.keepOnScreen();
 }
 
 void save(const MainWindow &window, QSettings &settings) {

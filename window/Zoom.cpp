@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -33,8 +34,8 @@ QSize times(QSize size, qreal scale) {
 
 Zoom::Zoom(const Parts &parts)
     : QObject(parts.window), m_parts(parts), m_designMinimum(parts.window->minimumSize()),
-      m_in(new QAction(tr("Крупнее"), this)), m_out(new QAction(tr("Мельче"), this)),
-      m_reset(new QAction(tr("Обычный размер"), this)),
+      m_in(new QAction(tr("Крупнее"), this)), m_inRefused(new QAction(this)),
+      m_out(new QAction(tr("Мельче"), this)), m_reset(new QAction(tr("Обычный размер"), this)),
       m_fullScreen(new QAction(tr("Во весь экран"), this)),
       m_menu(new QMenu(tr("Масштаб"), parts.window)), m_stepActions(new QActionGroup(this)) {
     setObjectName(QStringLiteral("zoom"));
@@ -48,12 +49,16 @@ Zoom::Zoom(const Parts &parts)
 
     m_in->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    m_inRefused->setShortcuts(m_in->shortcuts());
+    m_inRefused->setEnabled(false);
+    window->addAction(m_inRefused);
     m_out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     m_reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     m_fullScreen->setCheckable(true);
     connect(m_fullScreen, &QAction::triggered, this, &Zoom::setFullScreen);
     connect(m_in, &QAction::triggered, this, [this] { step(+1); });
+    connect(m_inRefused, &QAction::triggered, this, [this] { step(+1); });
     connect(m_out, &QAction::triggered, this, [this] { step(-1); });
     connect(m_reset, &QAction::triggered, this, [this] { setPercent(100); });
     for (QAction *action : {m_in, m_out, m_reset, m_fullScreen}) {
@@ -114,9 +119,13 @@ void Zoom::setFullScreen(bool on) {
     QWidget *window = m_parts.window;
     if (on) {
         m_before = m_percent;
+        m_normalPlace = window->pos();
         m_normalSize = window->size();
         m_parts.anchors->setCentred(true);
         window->showFullScreen();
+        // Without a window manager to do it, the window fills its screen itself.
+        if (const QScreen *screen = window->screen())
+            window->setGeometry(screen->geometry());
         setPercent(largestOffered());
     } else {
         // Still at full screen's size, the step changes without a resize of its own.
@@ -125,6 +134,7 @@ void Zoom::setFullScreen(bool on) {
         m_parts.anchors->setCentred(false);
         window->showNormal();
         window->resize(m_normalSize);
+        window->move(m_normalPlace);
     }
     m_fullScreen->setChecked(on);
     m_parts.anchors->apply(window->size());
@@ -138,12 +148,50 @@ int Zoom::largestOffered() const {
     return largest;
 }
 
-// A step down is always taken; a step up only when the screen holds it.
+void Zoom::setPercentThatFits(int percent) {
+    const int largest = largestOffered();
+    if (percent > largest)
+        emit told(tr("Масштаб %1 % не поместится на экране: взят %2 %").arg(percent).arg(largest));
+    setPercent(std::min(percent, largest));
+}
+
+void Zoom::keepOnScreen() {
+    QWidget *window = m_parts.window;
+    const QSize frame =
+        window->isVisible() ? window->frameGeometry().size() - window->size() : kFallbackFrame;
+    const QRect outer(window->pos(), window->size() + frame);
+    const QScreen *screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // Into the room by its far edge first, so that a window larger than the room keeps its near
+    // edge on the room's.
+    const auto shift = [](int near, int far, int roomNear, int roomFar) {
+        int by = std::min(0, roomFar - far);
+        if (near + by < roomNear)
+            by = roomNear - near;
+        return by;
+    };
+    const QPoint by(shift(outer.left(), outer.right(), room.left(), room.right()),
+                    shift(outer.top(), outer.bottom(), room.top(), room.bottom()));
+    if (!by.isNull())
+        window->move(window->pos() + by);
+}
+
+// A step down is always taken; a step up only when the screen holds it, and else the narration
+// line says that it would not fit.
 void Zoom::step(int direction) {
     const QVector<int> &all = steps();
     const int next = int(all.indexOf(m_percent)) + direction;
-    if (next >= 0 && next < all.size() && (direction < 0 || offered(all[next])))
+    if (next < 0 || next >= all.size())
+        return;
+    if (direction < 0 || offered(all[next]))
         setPercent(all[next]);
+    else
+        emit told(tr("Крупнее не поместится на экране"));
+    showOffers();
 }
 
 void Zoom::showSteps() {
@@ -152,6 +200,15 @@ void Zoom::showSteps() {
         action->setVisible(offered(percent));
         action->setChecked(percent == m_percent);
     }
+    showOffers();
+}
+
+// «Крупнее» is enabled while a larger step fits; else its stand-in takes the keys.
+void Zoom::showOffers() {
+    const QVector<int> &all = steps();
+    const int next = int(all.indexOf(m_percent)) + 1;
+    m_in->setEnabled(next < all.size() && offered(all[next]));
+    m_inRefused->setEnabled(!m_in->isEnabled());
 }
 
 // The faces first, so that the labels that size themselves to their text measure it in the new
@@ -187,13 +244,16 @@ void Zoom::setPercent(int percent) {
         if (!label->wordWrap() && !qobject_cast<Banner *>(label))
             label->adjustSize();
     window->setMinimumSize(times(m_designMinimum, now));
-    if (!isFullScreen())
+    if (!isFullScreen()) {
         window->resize(anchors.designSize() + times(grown, now / before));
+        keepOnScreen();
+    }
     anchors.apply(window->size());
     for (Banner *banner : m_parts.banners)
         banner->setScale(now);
     m_parts.narration->setScale(now);
     for (QAction *action : m_stepActions->actions())
         action->setChecked(action->data().toInt() == m_percent);
+    showOffers();
     emit changed(m_percent);
 }

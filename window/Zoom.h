@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QVector>
@@ -23,8 +24,9 @@ class WorkingGrid;
 // window grows by one factor, in steps from 100 to 300 %. Ctrl+= (and Ctrl++) and Ctrl+− step it,
 // Ctrl+0 goes back to 100 %, F11 turns full screen on and off, and the «Масштаб» submenu of the
 // grid's menu holds the keys and every step, the current one checked. A step whose window would not
-// fit the screen is not offered. The window keeps its top left corner, and a zoom changes nothing
-// but sizes.
+// fit the screen is not offered: «Крупнее» is disabled at the largest step that fits, and its keys
+// then say why. A step keeps the whole window on the screen that holds it, moving it as little as
+// needed, and changes nothing but sizes and that place.
 class Zoom : public QObject {
     Q_OBJECT
 
@@ -59,6 +61,12 @@ public:
     bool offered(int percent) const;
     // The largest offered step.
     int largestOffered() const;
+    // Zooms to `percent`, or to the largest offered step when that is smaller, and says so.
+    void setPercentThatFits(int percent);
+    // Moves the window as little as needed for all of it, frame and all, to lie on the screen
+    // that holds it; where it is larger than the screen, its top or left edge lies on the
+    // screen's.
+    void keepOnScreen();
 
     QAction &zoomIn() { return *m_in; }
     QAction &zoomOut() { return *m_out; }
@@ -72,10 +80,13 @@ public:
 
 signals:
     void changed(int percent);
+    // A sentence for the narration line: what a step that did not fit did.
+    void told(const QString &sentence);
 
 private:
     void step(int direction);
     void showSteps();
+    void showOffers();
     bool fits(int percent, QSize room) const;
 
     Parts m_parts;
@@ -83,10 +94,13 @@ private:
     QVector<QPair<QPointer<QWidget>, QFont>> m_designFonts;
     QSize m_designMinimum;
     QAction *m_in;
+    // Takes «Крупнее»'s keys while it is disabled, to say why.
+    QAction *m_inRefused;
     QAction *m_out;
     QAction *m_reset;
     QAction *m_fullScreen;
     int m_before = 0; // the step before full screen; 0 when not in it
+    QPoint m_normalPlace;
     QSize m_normalSize;
     QMenu *m_menu;
     QActionGroup *m_stepActions;
