@@ -4,7 +4,9 @@
 
 QList<QString> SpeechPace::arrive(qint64 now, const QString &sentence, Kind kind) {
     QList<QString> told = release(now);
-    m_arrivals.push_back(now);
+    // Only a run's steps make a rush: messages come at the user's pace.
+    if (kind != Kind::Message)
+        m_arrivals.push_back(now);
     if (m_arrivals.size() > size_t(kBurst))
         m_arrivals.pop_front();
     const bool rush = m_arrivals.size() == size_t(kBurst) && now - m_arrivals.front() < kBurstSpan;

@@ -21,8 +21,8 @@ public:
 
     // Milliseconds between two sentences told while they come in a rush.
     static constexpr qint64 kSpacing = 1000;
-    // They come in a rush when kBurst of them have come within kBurstSpan milliseconds; each
-    // step of the slowest run lasts at least 240 ms.
+    // They come in a rush when kBurst steps have come within kBurstSpan milliseconds; each step
+    // of the slowest run lasts at least 240 ms.
     static constexpr int kBurst = 6;
     static constexpr qint64 kBurstSpan = 600;
 
