@@ -196,28 +196,25 @@ def check(program, language, pid):
     if table.getColumnDescription(0) != column or table.getRowDescription(7) != last_row:
         fail(f"lines read {table.getColumnDescription(0)!r}, {table.getRowDescription(7)!r}")
 
-    # One keyed run at the slowest speed: each step's sentence heard once, in order. Qt's event
-    # names the object and not its new name, which a listener reads when it can: a step of the
-    # slowest run lasts long enough for it.
+    # One keyed run at the slowest speed: each step's sentence announced once, in order, by a
+    # notification that shows. Qt's event names the object and not its name, which a listener
+    # reads when it can: each of the last few sentences keeps a notification of its own.
     heard = {}
 
     def listen(event):
-        heard.setdefault(event.source, []).append(event.source.name)
+        if event.detail1 and event.source.getRoleName() == "notification":
+            heard.setdefault("line", []).append(event.source.name)
 
-    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
     fields = [controls[(r, n)] for r, n, _ in CONTROLS[language] if r == "text"]
     fields[0].queryEditableText().setTextContents(TEXT)
     fields[1].queryEditableText().setTextContents(KEY)
     sliders[2].queryValue().currentValue = 1
     sentences = expected_sentences(program, language)
     encrypt = controls[CONTROLS[language][11][:2]]
-    line = []
 
     def narration():
-        if not line:
-            line.extend(source for source, names in heard.items() if "?" not in "".join(names)
-                        and len(names) > len(sentences) // 2)
-        return heard.get(line[0], []) if line else []
+        return heard.get("line", [])
 
     settled = []
 
@@ -258,7 +255,7 @@ def check(program, language, pid):
         table.getAccessibleAt(0, 0).queryAction().doAction(0)
         wait_for(lambda: SCORE[language] in window.name, 10,
                  f"{SCORE[language]!r} in the title, after {before} events")
-    pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
 
 
 if __name__ == "__main__":

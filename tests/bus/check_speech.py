@@ -162,8 +162,9 @@ def controls(window):
 
 
 class Window:
-    def __init__(self, frame):
+    def __init__(self, frame, pid):
         self.frame = frame
+        self.pid = pid
         nodes = controls(frame)
         self.sliders = [n for (r, _), n in nodes.items() if r == "slider"]
         self.fields = [n for (r, _), n in nodes.items() if r == "text"]
@@ -173,7 +174,9 @@ class Window:
         self.caption = self.encrypt.name
 
     def set_up(self, text, key_text, width, height, speed):
-        """Fills the fields and sliders as a user would have, the keyboard focus on «Шифровать»."""
+        """Fills the fields and sliders as a user would have, the keyboard focus on «Шифровать»;
+        the window has the keyboard again after a dialog has closed."""
+        focus(self.pid)
         self.fields[0].queryEditableText().setTextContents(text)
         self.fields[1].queryEditableText().setTextContents(key_text)
         for slider, value in zip(self.sliders, (width, height, speed)):
@@ -262,13 +265,15 @@ def check_save(language, window, speech):
     """Saves the run in sight as a handout: the menu's first item, a file name, Enter."""
     window.grid.queryComponent().grabFocus()
     speech.quiet()
-    mark = speech.mark()
     key("shift+F10")
+    time.sleep(1)
+    mark = speech.mark()
+    key("Down")
     if not speech.wait(lambda said: any("PDF" in s for s in said), 10, "the grid's menu", mark):
         return
     mark = speech.mark()
     key("Return")
-    if not speech.wait(lambda said: any(s.endswith(" dialog") for s in said), 20,
+    if not speech.wait(lambda said: any(" dialog" in s for s in said), 20,
                        "the save dialog", mark):
         return
     speech.quiet(0.5)
@@ -337,7 +342,7 @@ def main():
             fail("the window never came on the bus")
             return 1
         focus(app.pid)
-        window = Window(frame)
+        window = Window(frame, app.pid)
         speech.quiet()
         check_slow_run(program, language, window, speech)
         check_practice(language, window, speech)
