@@ -2,6 +2,7 @@
 
 #include "MarkDelegate.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -102,15 +103,45 @@ void WorkingGrid::setView(const View &view) {
     verticalScrollBar()->setValue(view.scroll.y());
 }
 
+// The table view tells a screen reader that the current cell has the focus, and which cells are
+// selected, whether or not the grid has the focus: while the keyboard is elsewhere, the run's
+// highlight would take the screen reader's focus from the control that has it.
+void WorkingGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void WorkingGrid::selectionChanged(const QItemSelection &selected,
+                                   const QItemSelection &deselected) {
+    if (hasFocus())
+        QTableView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 // The focused cell is drawn in the selection colours, also when the focus has just made it
-// current.
+// current; a screen reader hears which cell that is.
 void WorkingGrid::focusInEvent(QFocusEvent *event) {
     QTableView::focusInEvent(event);
-    if (m_answering)
-        return;
     const QModelIndex current = currentIndex();
-    if (current.isValid() && !selectionModel()->isSelected(current))
+    if (!m_answering && current.isValid() && !selectionModel()->isSelected(current))
         select(current, QItemSelection(current, current));
+    tellCurrentCell();
+}
+
+void WorkingGrid::tellCurrentCell() {
+    const QModelIndex current = currentIndex();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (!QAccessible::isActive() || !current.isValid() || !table || !table->tableInterface())
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (!cell)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 void WorkingGrid::rememberCurrentCell() {

@@ -12,7 +12,9 @@
 class MarkDelegate;
 
 // The visible grid on which the runs write, move and read cells, in the design's face, a cell
-// holding a code unit without a glyph of its own drawn as its mark.
+// holding a code unit without a glyph of its own drawn as its mark. A screen reader is told of
+// its current and selected cells only while it has the focus, and of the current cell as it
+// takes the focus; otherwise it finds the highlighted cells selected when it asks.
 class WorkingGrid : public QTableView {
     Q_OBJECT
 
@@ -64,6 +66,9 @@ signals:
     void chosen(const QPoint &cell);
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -72,6 +77,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void tellCurrentCell();
     void rememberCurrentCell();
     void shrinkSelectionToCurrentCell();
     // Makes `cell` current and sets the selection, without moving the view.

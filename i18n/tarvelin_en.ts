@@ -357,6 +357,10 @@ Take them out and find the key without them?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Масштаб %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
         <source>© 2026 Разработчики «Тарвелина»</source>
         <translation>© 2026 The Tarvelin developers</translation>
     </message>
@@ -964,6 +968,22 @@ Take them out and find the key without them?</translation>
 </context>
 <context>
     <name>RunController</name>
+    <message>
+        <source>Работа остановлена</source>
+        <translation>The run is stopped</translation>
+    </message>
+    <message>
+        <source>Работа продолжается</source>
+        <translation>The run goes on</translation>
+    </message>
+    <message>
+        <source>Проверь себя: включено</source>
+        <translation>Test yourself: on</translation>
+    </message>
+    <message>
+        <source>Проверь себя: выключено</source>
+        <translation>Test yourself: off</translation>
+    </message>
     <message>
         <source>Сохранено: %1</source>
         <translation>Saved: %1</translation>

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -27,9 +28,29 @@ struct Heard {
 QVector<Heard> heard;
 
 void listen(QAccessibleEvent *event) {
+    // A child's event tells of the child: a table's cell, a status bar's notification.
     QAccessibleInterface *control = event->accessibleInterface();
     heard.append(
         {event->type(), event->object(), control ? control->text(QAccessible::Name) : QString()});
+}
+
+// The sentences a screen reader was told to announce, in order: the notifications shown.
+QStringList announced() {
+    QStringList sentences;
+    for (const Heard &event : std::as_const(heard))
+        if (event.type == QAccessible::ObjectShow && qobject_cast<Announcement *>(event.object))
+            sentences << event.name;
+    return sentences;
+}
+
+// How many events told a screen reader of the grid's focus or selection.
+int gridFocusEvents(const QObject *grid) {
+    int count = 0;
+    for (const Heard &event : std::as_const(heard))
+        count += event.object == grid &&
+                 (event.type == QAccessible::Focus || event.type == QAccessible::SelectionAdd ||
+                  event.type == QAccessible::SelectionRemove);
+    return count;
 }
 
 // The names a screen reader was told of `object`, in order.
@@ -97,7 +118,8 @@ private slots:
         row("height", "matrix_y", QAccessible::Slider, "Высота матрицы", "от 1 до 10", "Label3");
         row("speed", "Animation_speed_value", QAccessible::Slider, "Скорость анимации",
             "от 1 до 60", "Label8");
-        row("source", "Normal_str", QAccessible::EditableText, "Исходный текст", "", "Label4");
+        row("source", "Normal_str", QAccessible::EditableText, "Исходный текст", "введено 0",
+            "Label4");
         row("key", "encode_key", QAccessible::EditableText, "Ключ", "неповторяющиеся символы",
             "label_key");
         row("cryptogram", "Shifr_str", QAccessible::EditableText,
@@ -114,7 +136,7 @@ private slots:
         row("credit", "Image_author_copyright", QAccessible::Link, "Открыть описание программы",
             "© 2026 Разработчики «Тарвелина»");
         row("version", "Image_program_version", QAccessible::Graphic, "Версия 3", "");
-        row("narration", "Narration", QAccessible::StaticText, Narration::hint(), "");
+        row("narration", "Narration", QAccessible::StatusBar, Narration::hint(), "");
     }
     // Fields are labelled by their captions, and sliders give their value and range.
     void controlsAreNamedAndDescribed() {
@@ -131,6 +153,8 @@ private slots:
                  qPrintable(widget->text(QAccessible::Description)));
         if (!caption.isEmpty()) {
             QAccessibleInterface *label = control(caption.toLatin1());
+            QVERIFY2(!label->text(QAccessible::Name).contains(QRegularExpression("[0-9?]")),
+                     qPrintable(label->text(QAccessible::Name)));
             bool labelled = false;
             for (const auto &[other, relation] : widget->relations(QAccessible::Label))
                 labelled = labelled || other->object() == label->object();
@@ -195,9 +219,22 @@ private slots:
                  QStringLiteral("строка %1").arg(table()->rowCount()));
     }
 
-    // Every step's sentence reaches a screen reader once, in order, and nothing else in between.
+    // At the slowest speed every step's sentence is announced once, in order, and nothing else
+    // in between; at the fastest a sentence a second at most, the block's start and the run's
+    // end among them. Time runs by the steps' pauses.
+    void eachStepsSentenceIsHeardOnce_data() {
+        QTest::addColumn<int>("speed");
+        QTest::newRow("slowest") << 1;
+        QTest::newRow("fastest") << 60;
+    }
     void eachStepsSentenceIsHeardOnce() {
+        QFETCH(int, speed);
         PauseRecorder recorder(player());
+        qint64 now = 0;
+        recorder.onPause = [&now](int milliseconds) { now += milliseconds; };
+        auto *line = get<NarrationLine>("Narration");
+        line->setClock([&now] { return now; });
+        slider("Animation_speed_value")->setValue(speed);
         setUpKeyedRun();
         QStringList told;
         connect(&player(), &Player::stepShown, this,
@@ -205,13 +242,43 @@ private slots:
         heard.clear();
         button("Button1")->click();
         finishRun(player());
+        now += SpeechPace::kSpacing;
         const QStringList steps = withoutRepeats(told);
-        const QStringList names = namesHeard(get<NarrationLine>("Narration"));
         QVERIFY(steps.size() > 20);
-        QCOMPARE(withoutRepeats(names), names);
-        const int first = int(names.indexOf(steps.first()));
+        QTRY_VERIFY(announced().contains(steps.last()));
+        const QStringList sentences = announced();
+        QCOMPARE(namesHeard(line), sentences);
+        QCOMPARE(withoutRepeats(sentences), sentences);
+        const int first = int(sentences.indexOf(steps.first()));
         QVERIFY2(first >= 0, qPrintable(steps.first()));
-        QCOMPARE(names.mid(first, steps.size()), steps);
+        if (speed == 1)
+            QCOMPARE(sentences.mid(first, steps.size()).join("\n"), steps.join("\n"));
+        else
+            QVERIFY2(sentences.size() < SpeechPace::kBurst + 3, qPrintable(sentences.join('\n')));
+        line->setClock(nullptr);
+    }
+
+    // While the keyboard is elsewhere a run's highlight claims no focus and tells no selection;
+    // the grid taking the focus tells its current cell.
+    void gridClaimsNoFocusItHasNot() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        PauseRecorder recorder(player());
+        setUpKeyedRun();
+        button("Button1")->setFocus();
+        heard.clear();
+        button("Button1")->click();
+        finishRun(player());
+        key("encode_key")->setText(QStringLiteral("ГБВАД"));
+        QCOMPARE(gridFocusEvents(grid()), 0);
+        grid()->setFocus();
+        QTRY_VERIFY(grid()->hasFocus());
+        const QModelIndex current = grid()->currentIndex();
+        QAccessibleInterface *cell = table()->cellAt(current.row(), current.column());
+        bool told = false;
+        for (const Heard &event : std::as_const(heard))
+            told = told || (event.type == QAccessible::Focus && event.object == grid() &&
+                            event.name == cell->text(QAccessible::Name));
+        QVERIFY(told);
     }
 
     // A practice question is heard once when it is asked, and a screen reader's action on a cell

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -125,8 +126,10 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize
                        m_practice,
                        m_narration,
                        &m_run->gridMenu()});
-    connect(m_zoom, &Zoom::changed, this,
-            [this](int percent) { m_run->setRestTitle(Zoom::title(Product::name(), percent)); });
+    connect(m_zoom, &Zoom::changed, this, [this](int percent) {
+        m_run->setRestTitle(Zoom::title(Product::name(), percent));
+        m_narration->mention(tr("Масштаб %1 %").arg(percent));
+    });
     connect(m_zoom, &Zoom::told, m_run.get(), &RunController::report);
     m_width->setFocus();
 }
@@ -247,12 +250,19 @@ void MainWindow::placeCaptions() {
     m_width->setAccessibleName(tr("Ширина матрицы"));
     m_height->setAccessibleName(tr("Высота матрицы"));
     m_speed->setAccessibleName(tr("Скорость анимации"));
+    // A screen reader names a control by its caption: the value is the slider's to say, and the
+    // key's caption says no question mark.
+    for (const auto &[caption, control] : {std::pair<QLabel *, QWidget *>{m_widthCaption, m_width},
+                                           {m_heightCaption, m_height},
+                                           {m_speedCaption, m_speed}})
+        caption->setAccessibleName(control->accessibleName());
     for (TrackBar *slider : {m_width, m_height, m_speed})
         slider->setAccessibleDescription(
             tr("от %1 до %2").arg(slider->minimum()).arg(slider->maximum()));
     m_source->setAccessibleName(tr("Исходный текст"));
     m_encryptionKey->setAccessibleName(tr("Ключ"));
     m_encryptionKey->setAccessibleDescription(keyHint);
+    m_keyCaption->setAccessibleName(m_encryptionKey->accessibleName());
     m_grid->setAccessibleName(tr("Матрица"));
     m_grid->setAccessibleDescription(tr("Меню таблицы — Shift+F10: раздаточный материал, подбор "
                                         "ключа (Ctrl+K), «Проверь себя» (Ctrl+T)"));
@@ -273,6 +283,10 @@ void MainWindow::wireControls() {
     connect(m_height, &TrackBar::changed, this, &MainWindow::showHeight);
     connect(m_speed, &TrackBar::changed, this, &MainWindow::showSpeed);
     connect(m_source, &CodeUnitEdit::changed, this, &MainWindow::countSource);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == m_source)
+            m_source->setAccessibleDescription(m_counter->text());
+    });
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_credit, &Banner::clicked, this, &MainWindow::openMakersPage);
     m_run = std::make_unique<RunController>(RunController::Controls{
@@ -347,6 +361,11 @@ void MainWindow::showSpeed() {
 void MainWindow::countSource() {
     m_counter->setText(tr("введено %1").arg(m_source->text().size()));
     m_counter->adjustSize();
+    // The count is part of the field's description; a screen reader would say a description that
+    // changes while the field has the focus at every key, so it is brought up to date as the field
+    // takes the focus.
+    if (!m_source->hasFocus())
+        m_source->setAccessibleDescription(m_counter->text());
 }
 
 // A key makes the table a square of its length and holds the size sliders there. A key field

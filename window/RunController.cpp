@@ -16,6 +16,7 @@
 #include "grid/WorkingGrid.h"
 #include "player/Player.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -96,6 +97,10 @@ RunController::RunController(const Controls &controls)
     paper->menu().addAction(m_practice->action());
     controls.practice->setDefaultAction(m_practice->action());
     connect(m_practice, &Practice::told, this, &RunController::tell);
+    connect(m_practice->action(), &QAction::toggled, this, [this](bool on) {
+        m_controls.narration->mention(on ? tr("Проверь себя: включено")
+                                         : tr("Проверь себя: выключено"));
+    });
     connect(m_practice, &Practice::changed, this, &RunController::showTitle);
     // Breaking by hand works on the grid between runs; the runs' controls wait meanwhile.
     m_breakByHand = new BreakByHand(
@@ -260,8 +265,10 @@ void RunController::stop() {
 }
 
 void RunController::ended(bool stopped) {
-    if (stopped)
+    if (stopped) {
         m_sinceStop.start();
+        m_controls.narration->mention(tr("Работа остановлена"));
+    }
     m_write.reset();
     m_lock.reset();
     m_running = nullptr;
@@ -282,9 +289,18 @@ void RunController::edited(const CodeUnitEdit *field) {
 }
 
 void RunController::showStep(const Step &step) {
-    if (const auto script = m_player->script())
-        tell(Narration::describe(*script, step));
+    if (m_player->script())
+        tellStep(step);
     showTitle();
+}
+
+// A run's steps may come faster than a screen reader can follow: their sentences are heard
+// sparingly then, every block's start kept.
+void RunController::tellStep(const Step &step) {
+    m_message = false;
+    m_controls.narration->say(Narration::describe(*m_player->script(), step),
+                              step.kind == Step::BlockStarted ? SpeechPace::Kind::BlockStart
+                                                              : SpeechPace::Kind::Step);
 }
 
 void RunController::showPosition() {
@@ -302,7 +318,7 @@ void RunController::showPosition() {
 void RunController::tellPosition() {
     const Step *step = m_player->currentStep();
     if (step)
-        tell(Narration::describe(*m_player->script(), *step));
+        tellStep(*step);
     else if (m_player->isReviewing() && !m_practice->verdict().isEmpty())
         tell(m_practice->verdict());
     else
@@ -328,8 +344,11 @@ void RunController::saved(bool written, const QString &place, const QString &err
 }
 
 void RunController::showPaused() {
-    if (m_running)
+    if (m_running) {
         m_running->setText(m_player->isPaused() ? tr("Продолжить") : tr("Пауза"));
+        m_controls.narration->mention(m_player->isPaused() ? tr("Пауза")
+                                                           : tr("Работа продолжается"));
+    }
     showTitle();
 }
 

@@ -113,6 +113,7 @@ private:
     void saved(bool written, const QString &place, const QString &error);
     void inputChanged();
     void tellPosition();
+    void tellStep(const Step &step);
 
     Controls m_controls;
     Player *m_player;

@@ -196,29 +196,25 @@ def check(program, language, pid):
     if table.getColumnDescription(0) != column or table.getRowDescription(7) != last_row:
         fail(f"lines read {table.getColumnDescription(0)!r}, {table.getRowDescription(7)!r}")
 
-    # One keyed run at the fastest speed: as many sentences heard as it has steps, each once.
-    # Qt's event names the object and not its new name, which a listener reads when it can: at
-    # rest, stepping back through the run, each step's sentence is the one read.
+    # One keyed run at the slowest speed: each step's sentence announced once, in order, by a
+    # notification that shows. Qt's event names the object and not its name, which a listener
+    # reads when it can: each of the last few sentences keeps a notification of its own.
     heard = {}
 
     def listen(event):
-        heard.setdefault(event.source, []).append(event.source.name)
+        if event.detail1 and event.source.getRoleName() == "notification":
+            heard.setdefault("line", []).append(event.source.name)
 
-    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
     fields = [controls[(r, n)] for r, n, _ in CONTROLS[language] if r == "text"]
     fields[0].queryEditableText().setTextContents(TEXT)
     fields[1].queryEditableText().setTextContents(KEY)
-    sliders[2].queryValue().currentValue = 60
+    sliders[2].queryValue().currentValue = 1
     sentences = expected_sentences(program, language)
     encrypt = controls[CONTROLS[language][11][:2]]
-    back = controls[CONTROLS[language][8][:2]]
-    line = []
 
     def narration():
-        if not line:
-            line.extend(source for source, names in heard.items() if "?" not in "".join(names)
-                        and len(names) > len(sentences) // 2)
-        return heard.get(line[0], []) if line else []
+        return heard.get("line", [])
 
     settled = []
 
@@ -232,19 +228,10 @@ def check(program, language, pid):
     wait_for(quiet, 10, "the fields' events to end")
     heard.clear()
     press(encrypt)
-    wait_for(lambda: len(narration()) >= len(sentences) + 1, 60, "the run's sentences")
-    events = len(narration())
-    # Besides the steps' sentences, the line's word as the run starts and as it ends.
-    if not len(sentences) + 1 <= events <= len(sentences) + 2:
-        fail(f"{events} sentences heard in a run of {len(sentences)} steps")
-    told = []
-    for _ in range(len(sentences)):
-        count = len(narration())
-        press(back)
-        if wait_for(lambda: len(narration()) > count, 5, "a step back's sentence"):
-            told.append(narration()[-1])
-    told.reverse()
+    wait_for(lambda: sentences[-1] in narration(), 60, "the run's sentences")
+    told = [name for name in narration() if name in sentences]
     if told != sentences:
+        fail(f"{len(told)} sentences heard of {len(sentences)}")
         for index, (want, got) in enumerate(zip(sentences, told)):
             if want != got:
                 fail(f"step {index + 1}: heard {got!r}, expected {want!r}")
@@ -268,7 +255,7 @@ def check(program, language, pid):
         table.getAccessibleAt(0, 0).queryAction().doAction(0)
         wait_for(lambda: SCORE[language] in window.name, 10,
                  f"{SCORE[language]!r} in the title, after {before} events")
-    pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
 
 
 if __name__ == "__main__":
