@@ -247,6 +247,53 @@ private slots:
             QVERIFY(std::abs(dealt.value(text.line) - 30 * tasks / 5) <= 2);
     }
 
+    // No task has the text of the same task on the sheet before, nor a sheet a text twice, also
+    // when the pool holds just as many texts as a sheet has tasks; the texts are still dealt
+    // evenly and the sheets still differ.
+    void neighboursDiffer_data() {
+        QTest::addColumn<int>("pool");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("three texts, three tasks") << 3 << 3 << 1u;
+        QTest::newRow("two texts, two tasks") << 2 << 2 << 4u;
+        QTest::newRow("five texts, five tasks") << 5 << 5 << 9u;
+        QTest::newRow("four texts, three tasks") << 4 << 3 << 2u;
+        QTest::newRow("two texts, one task") << 2 << 1 << 3u;
+    }
+    void neighboursDiffer() {
+        QFETCH(int, pool);
+        QFETCH(int, tasks);
+        QFETCH(quint32, seed);
+        Settings settings;
+        settings.kinds = Kinds::Mixed;
+        settings.variants = 30;
+        settings.tasks = tasks;
+        settings.seed = seed;
+        settings.keyLetters = Worksheet::keyLetters(kTexts);
+        const QVector<Variant> variants = Worksheet::make(kTexts.mid(0, pool), settings);
+        QHash<int, int> dealt;
+        QSet<QStringList> sheets;
+        for (int v = 0; v < variants.size(); ++v) {
+            QSet<int> lines;
+            QStringList sheet;
+            for (int t = 0; t < tasks; ++t) {
+                const int line = variants[v].tasks[t].line;
+                lines.insert(line);
+                ++dealt[line];
+                sheet << variants[v].tasks[t].question() << variants[v].tasks[t].run->key();
+                if (v > 0)
+                    QVERIFY2(
+                        line != variants[v - 1].tasks[t].line,
+                        qPrintable(QStringLiteral("variant %1, task %2").arg(v + 1).arg(t + 1)));
+            }
+            QCOMPARE(lines.size(), tasks);
+            sheets.insert(sheet);
+        }
+        QCOMPARE(sheets.size(), variants.size());
+        for (int i = 0; i < pool; ++i)
+            QVERIFY(std::abs(dealt.value(kTexts[i].line) - 30 * tasks / pool) <= 2);
+    }
+
     // The same texts, settings and seed give the same variants; another seed others.
     void theSeedDecides() {
         Settings settings;
