@@ -13,6 +13,8 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <numeric>
+
 namespace {
 
 using Paper::Entry;
@@ -31,11 +33,76 @@ void prepare(QPdfWriter &writer, const QString &title) {
     writer.setCreator(QCoreApplication::applicationName());
 }
 
+// Lays pieces onto pages one under another: a piece goes onto a new page when it starts a sheet
+// or would not fit under the ones before.
+class Pager {
+public:
+    explicit Pager(const Paper::Document &document)
+        : m_top(document.pageHeading ? Paper::pageHeadingHeight() : 0),
+          m_room(Paper::pageHeight() - m_top) {}
+
+    // Places `entry`: true when it begins a page after the first.
+    bool place(const Entry &entry) {
+        const bool turn = m_y > 0 && (entry.startsSheet || m_y + entry.height > m_room);
+        if (turn)
+            m_y = 0;
+        if (m_sheets.isEmpty() || (turn && entry.startsSheet))
+            m_sheets.append(1);
+        else if (turn)
+            ++m_sheets.last();
+        m_at = m_top + m_y;
+        m_y += entry.height;
+        return turn;
+    }
+    // Where the piece placed last goes on its page.
+    qreal at() const { return m_at; }
+    // The pages of each sheet so far.
+    const QVector<int> &sheets() const { return m_sheets; }
+
+private:
+    qreal m_top;
+    qreal m_room;
+    qreal m_y = 0;
+    qreal m_at = 0;
+    QVector<int> m_sheets;
+};
+
+// The pages of each of the document's sheets.
+QVector<int> sheetPages(const Paper::Document &document) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    prepare(writer, document.title);
+    const Paper::Flow flow = document.flow(writer);
+    Pager pager(document);
+    Entry entry;
+    while (flow(entry))
+        pager.place(entry);
+    return pager.sheets().isEmpty() ? QVector<int>{1} : pager.sheets();
+}
+
+void headPage(QPainter &painter, const Paper::Document &document, const QVector<int> &pages,
+              const Pager &pager) {
+    if (!document.pageHeading || pager.sheets().isEmpty())
+        return;
+    const int sheet = int(pager.sheets().size() - 1);
+    painter.save();
+    painter.setFont(Paper::Fonts().small);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, Paper::pageWidth(), Paper::pageHeadingHeight()),
+                     Qt::AlignRight | Qt::AlignTop,
+                     document.pageHeading(sheet, pager.sheets().last(), pages.value(sheet)));
+    painter.restore();
+}
+
 // Draws the document's pages on `device`: false when the job was cancelled or the painter could
 // not begin.
 bool draw(const Paper::Document &document, QIODevice &device, const Paper::Job &job) {
-    // Counted only for a job that is told how far it has come.
-    const int pages = job.progress ? Paper::pageCount(document) : 0;
+    // Counted only for a document that heads its pages or a job that is told how far it has
+    // come.
+    const QVector<int> counted =
+        document.pageHeading || job.progress ? sheetPages(document) : QVector<int>();
+    const int pages = std::accumulate(counted.begin(), counted.end(), 0);
     QPdfWriter writer(&device);
     prepare(writer, document.title);
     QPainter painter;
@@ -43,20 +110,23 @@ bool draw(const Paper::Document &document, QIODevice &device, const Paper::Job &
         return false;
     const Paper::Flow flow = document.flow(writer);
     int page = 1;
-    qreal y = 0;
+    int headed = 0; // the last page headed
+    Pager pager(document);
     Entry entry;
     while (flow(entry)) {
         if (job.cancelled()) {
             painter.end();
             return false;
         }
-        if (y > 0 && (entry.startsSheet || y + entry.height > Paper::pageHeight())) {
+        if (pager.place(entry)) {
             writer.newPage();
             job.report(page++, pages);
-            y = 0;
         }
-        entry.paint(painter, y);
-        y += entry.height;
+        if (headed < page) {
+            headPage(painter, document, counted, pager);
+            headed = page;
+        }
+        entry.paint(painter, pager.at());
     }
     painter.end();
     job.report(pages, pages);
@@ -177,23 +247,13 @@ Entry text(QPaintDevice &device, const QVector<std::pair<QString, QFont>> &piece
     return texts(device, pieces, left, width, false).front();
 }
 
+qreal pageHeadingHeight() {
+    return mm(6);
+}
+
 int pageCount(const Document &document) {
-    QBuffer nowhere;
-    nowhere.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&nowhere);
-    prepare(writer, document.title);
-    const Flow flow = document.flow(writer);
-    int pages = 1;
-    qreal y = 0;
-    Entry entry;
-    while (flow(entry)) {
-        if (y > 0 && (entry.startsSheet || y + entry.height > pageHeight())) {
-            ++pages;
-            y = 0;
-        }
-        y += entry.height;
-    }
-    return pages;
+    const QVector<int> pages = sheetPages(document);
+    return std::accumulate(pages.begin(), pages.end(), 0);
 }
 
 QString writePdf(const Document &document, OutputFile &output, const Job &job) {

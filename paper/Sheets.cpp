@@ -290,11 +290,23 @@ private:
     QVector<Entry> m_pending;
 };
 
+// Every page of a variant's task sheet names the variant and is numbered within it; the pages of
+// the answer sheet are numbered through.
 Paper::Document document(const QVector<Variant> &variants, Sheet sheet) {
-    return {title(sheet), [&variants, sheet](QPaintDevice &device) -> Paper::Flow {
+    const auto heading = [&variants, sheet](int index, int page, int pages) {
+        if (sheet == Sheet::Answers)
+            return SheetWords::tr("Ответы — стр. %1 из %2").arg(page).arg(pages);
+        return SheetWords::tr("Вариант %1 — стр. %2 из %3")
+            .arg(variants.value(index).number)
+            .arg(page)
+            .arg(pages);
+    };
+    return {title(sheet),
+            [&variants, sheet](QPaintDevice &device) -> Paper::Flow {
                 auto layout = std::make_shared<Layout>(variants, sheet, device);
                 return [layout](Entry &entry) { return layout->next(entry); };
-            }};
+            },
+            heading};
 }
 
 // Adds `before` pages to what `job` is told, of `total` pages in all.
@@ -317,7 +329,7 @@ qsizetype firstTooLong(const QVector<Task> &tasks) {
     writer.setResolution(kDotsPerInch);
     const QVector<Variant> none;
     const Layout layout(none, Sheet::Tasks, writer);
-    const qreal room = pageHeight() - layout.heading(1).height;
+    const qreal room = pageHeight() - pageHeadingHeight() - layout.heading(1).height;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         if (layout.task(tasks.at(i), 1).height > room)
             return i;

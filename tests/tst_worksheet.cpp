@@ -362,8 +362,9 @@ private slots:
         REQUIRE_PDF_TEXT(taskText);
         const QString given = withoutSpaces(taskText->first);
         const QString answered = withoutSpaces(pdfText(answers)->first);
-        // Each variant's sheet, from its heading to the next one.
-        const QStringList sheets = given.split(QRegularExpression(QStringLiteral("Вариант\\d")));
+        // Each variant's sheet, from its heading to the next one: not the pages' heading lines.
+        const QStringList sheets =
+            given.split(QRegularExpression(QStringLiteral("Вариант\\d(?!—)")));
         QCOMPARE(sheets.size(), 4);
 
         Settings settings;
@@ -389,6 +390,31 @@ private slots:
             }
         }
         QVERIFY(given.contains(QStringLiteral("Фамилияиимя:")));
+    }
+
+    // Every page of a variant names the variant and its page of the variant's pages, a variant of
+    // 10 × 10 tables running over several; the name and class lines stay on its first page.
+    void everyPageNamed() {
+        const QString tasks = dir.filePath(QStringLiteral("named.pdf"));
+        const Outcome outcome =
+            run({QStringLiteral("exercise"), QStringLiteral("--command"), QStringLiteral("mixed"),
+                 QStringLiteral("--variants"), QStringLiteral("3"), QStringLiteral("--tasks"),
+                 QStringLiteral("3"), QStringLiteral("--key-length"), QStringLiteral("10"),
+                 QStringLiteral("--seed"), QStringLiteral("2"), QStringLiteral("--pdf"), tasks},
+                kInput);
+        QCOMPARE(outcome.status, 0);
+        const auto read = pdfText(tasks);
+        REQUIRE_PDF_TEXT(read);
+        QStringList pages = read->first.split(QLatin1Char('\f'));
+        pages.removeLast(); // after the last page's form feed
+        QCOMPARE(pages.size(), 9);
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString page = withoutSpaces(pages[i]);
+            const QString named =
+                QStringLiteral("Вариант%1—стр.%2из3").arg(i / 3 + 1).arg(i % 3 + 1);
+            QVERIFY2(page.contains(named), qPrintable(page.left(60)));
+            QCOMPARE(page.contains(QStringLiteral("Фамилияиимя:")), i % 3 == 0);
+        }
     }
 
     // What cannot make tasks is refused with status 2 and one line, and nothing is written.
