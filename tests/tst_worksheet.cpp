@@ -129,6 +129,8 @@ std::optional<std::pair<QString, QByteArray>> pdfText(const QString &file) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Fillers)
+
 class WorksheetTest : public QObject {
     Q_OBJECT
 
@@ -148,15 +150,21 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("tasks");
+        QTest::addColumn<Fillers>("fillers");
         QTest::newRow("encryptions, drawn keys")
-            << int(Kinds::Encrypt) << QString() << 0 << 0 << 0 << 2;
-        QTest::newRow("decryptions, one key")
-            << int(Kinds::Decrypt) << QStringLiteral("клад") << 0 << 0 << 0 << 2;
-        QTest::newRow("mixed, keys of 5") << int(Kinds::Mixed) << QString() << 5 << 0 << 0 << 3;
-        QTest::newRow("mixed, a table 7 × 4") << int(Kinds::Mixed) << QString() << 0 << 7 << 4 << 2;
+            << int(Kinds::Encrypt) << QString() << 0 << 0 << 0 << 2 << Fillers::Cyrillic;
+        QTest::newRow("decryptions, one key") << int(Kinds::Decrypt) << QStringLiteral("клад") << 0
+                                              << 0 << 0 << 2 << Fillers::Cyrillic;
+        QTest::newRow("mixed, keys of 5")
+            << int(Kinds::Mixed) << QString() << 5 << 0 << 0 << 3 << Fillers::Cyrillic;
+        QTest::newRow("mixed, a table 7 × 4")
+            << int(Kinds::Mixed) << QString() << 0 << 7 << 4 << 2 << Fillers::Cyrillic;
         QTest::newRow("one key, a table 6 × 5")
-            << int(Kinds::Mixed) << QStringLiteral("сон") << 0 << 6 << 5 << 1;
+            << int(Kinds::Mixed) << QStringLiteral("сон") << 0 << 6 << 5 << 1 << Fillers::Cyrillic;
+        QTest::newRow("Latin fillers")
+            << int(Kinds::Mixed) << QString() << 0 << 0 << 0 << 2 << Fillers::Latin;
     }
+
     void answersGoBack() {
         QFETCH(int, kinds);
         QFETCH(QString, key);
@@ -164,7 +172,9 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, tasks);
+        QFETCH(Fillers, fillers);
         Settings settings;
+        settings.fillers = fillers;
         settings.kinds = Kinds(kinds);
         settings.key = key;
         settings.keyLength = keyLength;
@@ -232,7 +242,7 @@ private slots:
                 }
                 QCOMPARE(task.answer().size() % size, 0);
                 for (const QChar letter : encrypt ? task.fillers() : task.answer().mid(text.size()))
-                    QVERIFY(Padding::alphabet().contains(letter));
+                    QVERIFY(Padding::alphabet(fillers).chopped(1).contains(letter));
             }
             QSet<int> lines;
             for (int t = 0; t < tasks; ++t) {

@@ -8,6 +8,7 @@
 #include "Words.h"
 
 #include "cipher/Table.h"
+#include "i18n/Language.h"
 #include "paper/Handout.h"
 #include "paper/Sheets.h"
 #include "worksheet/Worksheet.h"
@@ -94,6 +95,10 @@ std::optional<Worksheet::Settings> settingsOf(const Request &request, const Job 
         return std::nullopt;
     }
     settings.seed = job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch()));
+    // A class that reads the sheets in English writes in Latin letters.
+    settings.fillers = request.has("fillers") || Language::current() == Language::Choice::Russian
+                           ? job.fillers
+                           : Fillers::Latin;
     if (!request.has("pdf")) {
         error = Say::tr("Не задан лист заданий: нужен --pdf с именем файла.");
         return std::nullopt;

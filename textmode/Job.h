@@ -2,6 +2,7 @@
 
 #include "Request.h"
 
+#include "cipher/Padding.h"
 #include "cipher/Step.h"
 #include "cryptanalysis/KeyFinder.h"
 
@@ -17,10 +18,11 @@ struct Job {
     QString key;
     int width = 8;
     int height = 8;
-    std::optional<quint32> seed;  // the padding letters' seed; the clock's when absent
-    bool steps = false;           // every step's sentence goes before the result
-    QString pdf;                  // a handout to write
-    bool allSteps = false;        // the handout shows every step, not each block's tables
+    std::optional<quint32> seed;         // the padding letters' seed; the clock's when absent
+    Fillers fillers = Fillers::Cyrillic; // the padding letters' alphabet
+    bool steps = false;                  // every step's sentence goes before the result
+    QString pdf;                         // a handout to write
+    bool allSteps = false;               // the handout shows every step, not each block's tables
     std::optional<int> maxPages;  // the handout's most pages; the paper's own limit when absent
     QString png;                  // a folder for the pictures of the steps
     QString gif;                  // an animation to write

@@ -39,7 +39,7 @@ Task task(Command command, const Worksheet::Text &text, const QString &key,
           const Settings &settings, quint32 fillerSeed) {
     const int width = settings.width > 0 ? settings.width : int(key.size());
     const int height = settings.height > 0 ? settings.height : int(key.size());
-    Padding padding(fillerSeed);
+    Padding padding(fillerSeed, settings.fillers);
     auto run =
         std::make_shared<const Script>(Command::Encrypt, text.text, width, height, key, padding);
     if (command == Command::Decrypt)
