@@ -1,8 +1,8 @@
 #include "StartUp.h"
 
 #include "AppIcon.h"
-#include "look/Product.h"
 #include "DarkStyle.h"
+#include "look/Product.h"
 
 #include <QApplication>
 

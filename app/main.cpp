@@ -1,6 +1,9 @@
+#include "FrontDoor.h"
 #include "StartUp.h"
 
 #include "i18n/Language.h"
+#include "textmode/Arguments.h"
+#include "textmode/Request.h"
 #include "textmode/TextMode.h"
 #include "window/MainWindow.h"
 #include "window/Remembered.h"
@@ -9,14 +12,16 @@
 #include <QSettings>
 
 int main(int argc, char *argv[]) {
-    if (TextMode::wanted(argc, argv)) {
+    // Read before Qt takes its own options out of argv.
+    const Request request = Request::parse(Arguments::of(argc, argv));
+    if (request.kind != Request::Kind::Window) {
 #ifdef TARVELIN_WINDOW_PROGRAM
-        return TextMode::refuseInWindowProgram(argc, argv);
+        return FrontDoor::refuseTextMode(request, argv[0]);
 #else
-        return TextMode::run(argc, argv);
+        return TextMode::run(request, argv[0]);
 #endif
     }
-    if (TextMode::noDisplay(argc, argv))
+    if (FrontDoor::noDisplay(request, argv[0]))
         return 1;
     QApplication app(argc, argv);
     Language::install(Language::choose());

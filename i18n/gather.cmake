@@ -8,7 +8,7 @@ if(KEEP_GONE)
 endif()
 execute_process(
     COMMAND ${LUPDATE} -silent ${gone} -locations none -source-language ru_RU
-            -target-language en_US ${folders} -ts ${TS}
+            -target-language en_US -I . ${folders} -ts ${TS}
     WORKING_DIRECTORY ${SOURCE}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -949,10 +949,6 @@ The key&apos;s characters must not repeat</translation>
         <translation>No key: a %1 × %2 table (width × height).</translation>
     </message>
     <message>
-        <source>%1 таблицы должна быть целым числом от 1 до %2, а не «%3».</source>
-        <translation>%1 must be a whole number from 1 to %2, not “%3”.</translation>
-    </message>
-    <message>
         <source>Ключ «%1» длиннее %2 знаков: таблица не бывает шире и выше.</source>
         <translation>The key “%1” is longer than %2 characters: no table is wider or taller.</translation>
     </message>
@@ -977,18 +973,6 @@ The key&apos;s characters must not repeat</translation>
         <translation>The option --%1 is about the PDF: it works only together with --pdf.</translation>
     </message>
     <message>
-        <source>Число страниц должно быть целым числом не меньше 1, а не «%1».</source>
-        <translation>The number of pages must be a whole number of at least 1, not “%1”.</translation>
-    </message>
-    <message>
-        <source>Ширина</source>
-        <translation>The table&apos;s width</translation>
-    </message>
-    <message>
-        <source>Высота</source>
-        <translation>The table&apos;s height</translation>
-    </message>
-    <message>
         <source>Ключ «%1» длиннее стороны таблицы: в нём %2, а таблица %3 × %4.</source>
         <translation>The key “%1” is longer than a side of the table: it has %2, and the table is %3 × %4.</translation>
     </message>
@@ -1001,20 +985,8 @@ The key&apos;s characters must not repeat</translation>
         <translation>In the key “%1”, the characters “%2” and “%3” share half of a surrogate pair: a key is compared by UTF-16 code units, and they do not repeat in it.</translation>
     </message>
     <message>
-        <source>Зерно должно быть целым числом от 0 до 4294967295, а не «%1».</source>
-        <translation>The seed must be a whole number from 0 to 4294967295, not “%1”.</translation>
-    </message>
-    <message>
         <source>Язык текста задаётся как ru или en, а не «%1».</source>
         <translation>The text&apos;s language is ru or en, not “%1”.</translation>
-    </message>
-    <message>
-        <source>Длина ключа должна быть целым числом от 1 до %1, а не «%2».</source>
-        <translation>The key&apos;s length must be a whole number from 1 to %1, not “%2”.</translation>
-    </message>
-    <message>
-        <source>Число кандидатов должно быть целым числом от 1 до %1, а не «%2».</source>
-        <translation>The number of candidates must be a whole number from 1 to %1, not “%2”.</translation>
     </message>
     <message>
         <source>Язык сообщений задаётся как ru или en, а не «%1».</source>
@@ -1234,14 +1206,6 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <translation>A key of length %1 is longer than a side of the table %2 × %3.</translation>
     </message>
     <message>
-        <source>Вариантов (--variants) может быть от 1 до %1, а не «%2».</source>
-        <translation>The variants (--variants) may be from 1 to %1, not “%2”.</translation>
-    </message>
-    <message>
-        <source>Заданий в варианте (--tasks) может быть от 1 до %1, а не «%2».</source>
-        <translation>The tasks of a variant (--tasks) may be from 1 to %1, not “%2”.</translation>
-    </message>
-    <message>
         <source>Не задан лист заданий: нужен --pdf с именем файла.</source>
         <translation>No task sheet is given: --pdf with a file name is needed.</translation>
     </message>
@@ -1332,10 +1296,6 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>Кадр держится целое число миллисекунд от %1 до %2, а не «%3».</source>
         <translation>A frame is held a whole number of milliseconds from %1 to %2, not “%3”.</translation>
-    </message>
-    <message>
-        <source>Число кадров должно быть целым числом не меньше 1, а не «%1».</source>
-        <translation>The number of frames must be a whole number of at least 1, not “%1”.</translation>
     </message>
     <message>
         <source>Записать прогон анимацией GIF: кадр на каждую картинку шагов, под таблицей предложения шагов; первый кадр — пустая таблица с текстом и ключом, последний, 3 с, — результат.</source>
@@ -1548,6 +1508,46 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>Неизвестные параметры: %1.</source>
         <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Ширина таблицы должна быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The table&apos;s width must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Высота таблицы должна быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The table&apos;s height must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Зерно должно быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The seed must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число страниц должно быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The number of pages must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число кадров должно быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The number of frames must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Длина ключа должна быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The key&apos;s length must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Число кандидатов должно быть целым числом от %1 до %2, а не «%3».</source>
+        <translation>The number of candidates must be a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Вариантов (--variants) может быть от %1 до %2, а не «%3».</source>
+        <translation>The variants (--variants) may be from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Заданий в варианте (--tasks) может быть от %1 до %2, а не «%3».</source>
+        <translation>The tasks of a variant (--tasks) may be from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 задан больше одного раза.</source>
+        <translation>The option --%1 is given more than once.</translation>
     </message>
 </context>
 <context>

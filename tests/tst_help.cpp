@@ -102,9 +102,9 @@ private slots:
     void helpAllAddsQtsOptions() {
         QFETCH(QString, page);
         const QString help =
-            Request::parse({QStringLiteral("tarvelin"), QStringLiteral("--help")}).help;
+            Request::parse({QStringLiteral("tarvelin"), QStringLiteral("--help")}).help();
         const QString all =
-            Request::parse({QStringLiteral("tarvelin"), QStringLiteral("--help-all")}).help;
+            Request::parse({QStringLiteral("tarvelin"), QStringLiteral("--help-all")}).help();
         QVERIFY(all.startsWith(help));
         QStringList qtOptions;
         const QRegularExpression listed(QStringLiteral("^  (-[a-z]+)"),

@@ -24,6 +24,41 @@ Request requestOf(QList<QByteArray> words) {
     return Request::parse(Arguments::fromBytes(int(argv.size()), argv.data()));
 }
 
+// The options of `given` as they could have been written: a switch with no value.
+OptionValues written(const Given &given) {
+    OptionValues values;
+    for (const Options::OptionEntry &entry : Options::kOptions) {
+        const auto name = QLatin1String(entry.name);
+        std::visit(
+            [&](auto field) {
+                const auto &value = given.*field;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, bool>) {
+                    if (value)
+                        values.insert(name, QString());
+                } else if constexpr (std::is_same_v<Value, QString>) {
+                    if (!value.isEmpty())
+                        values.insert(name, value);
+                } else if constexpr (std::is_same_v<Value, std::optional<QString>>) {
+                    if (value)
+                        values.insert(name, *value);
+                } else if constexpr (std::is_same_v<Value, std::optional<Language::Choice>>) {
+                    if (value)
+                        values.insert(name, Language::code(*value));
+                } else if constexpr (std::is_same_v<Value, std::optional<Worksheet::Kinds>>) {
+                    if (value)
+                        values.insert(name, QString::fromLatin1(entry.valueName)
+                                                .split(QLatin1Char('|'))
+                                                .at(int(*value)));
+                } else if (value) {
+                    values.insert(name, QString::number(*value));
+                }
+            },
+            entry.field);
+    }
+    return values;
+}
+
 } // namespace
 
 class OptionsTest : public QObject {
@@ -54,9 +89,10 @@ private slots:
         QTest::newRow("options before the command, standard input named")
             << QByteArrayList{"--seed", "5", "encrypt", "-"} << run << Verb::Encrypt
             << OptionValues{{"seed", "5"}} << QStringLiteral("-") << QString();
-        QTest::newRow("the last of an option given twice")
-            << QByteArrayList{"encrypt", "--pdf", "a.pdf", "--pdf=b.pdf"} << run << Verb::Encrypt
-            << OptionValues{{"pdf", "b.pdf"}} << QString() << QString();
+        QTest::newRow("an option given twice")
+            << QByteArrayList{"encrypt", "--pdf", "a.pdf", "--pdf=b.pdf"} << invalid
+            << Verb::Encrypt << OptionValues() << QString()
+            << QStringLiteral("Параметр --pdf задан больше одного раза.");
         QTest::newRow("a file that looks like an option, after --")
             << QByteArrayList{"encrypt", "--", "--key"} << run << Verb::Encrypt << OptionValues()
             << QStringLiteral("--key") << QString();
@@ -76,6 +112,17 @@ private slots:
             << run << Verb::FindKey
             << OptionValues{{"text-lang", "ru"}, {"length", "4"}, {"top", "3"}}
             << QStringLiteral("c.txt") << QString();
+        QTest::newRow("the text's language read as --lang is, case aside")
+            << QByteArrayList{"findkey", "--text-lang=EN", "--lang", "Ru"} << run << Verb::FindKey
+            << OptionValues{{"text-lang", "en"}, {"lang", "ru"}} << QString() << QString();
+        QTest::newRow("a switch given twice")
+            << QByteArrayList{"decrypt", "--steps", "--steps"} << invalid << Verb::Decrypt
+            << OptionValues() << QString()
+            << QStringLiteral("Параметр --steps задан больше одного раза.");
+        QTest::newRow("the language given twice, one of them wrong")
+            << QByteArrayList{"--lang", "en", "encrypt", "--lang=de"} << invalid << Verb::Encrypt
+            << OptionValues() << QString()
+            << QStringLiteral("Параметр --lang задан больше одного раза.");
         QTest::newRow("an option of the cipher for findkey")
             << QByteArrayList{"findkey", "--key", "ab"} << invalid << Verb::FindKey
             << OptionValues() << QString()
@@ -122,12 +169,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, error);
         const Request request = requestOf(arguments);
-        QCOMPARE(request.error, error);
+        QCOMPARE(request.error(), error);
         QCOMPARE(int(request.kind), kind);
         if (request.kind != Request::Kind::Run)
             return;
         QCOMPARE(request.verb, verb);
-        QCOMPARE(request.options, options);
+        QCOMPARE(written(request.options), options);
         QCOMPARE(request.file, file);
     }
 
@@ -135,14 +182,14 @@ private slots:
     // which command an option is for; its lines are wrapped to the options' column. --help-all
     // adds Qt's own options for the window.
     void theHelpIsMadeFromTheTable() {
-        const QString help = requestOf({"--help"}).help;
+        const QString help = requestOf({"--help"}).help();
         for (const char *part :
              {"[параметры] команда [файл]", "--key <ключ>", "--width <W>", "--steps",
               "--pdf <файл>", "--png <папка>", "--text-lang <язык>",
               "Только для encrypt или exercise.", "Только для findkey.",
               "encrypt — зашифровать, decrypt — расшифровать, findkey — найти ключ"})
             QVERIFY2(help.simplified().contains(QString::fromUtf8(part)), part);
-        const QString all = requestOf({"--help-all"}).help;
+        const QString all = requestOf({"--help-all"}).help();
         QVERIFY(all.startsWith(help));
         for (const char *part : {"Параметры Qt для окна, без команды:", "-platform <платформа>",
                                  "-qmljsdebugger=<порт>", "-reverse"}) {
@@ -213,7 +260,24 @@ private slots:
             << QStringLiteral("Параметр --max-pages — о PDF");
         QTest::newRow("a page limit of 0")
             << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages", "0"} << 0 << 0
-            << QStringLiteral("Число страниц должно быть целым числом не меньше 1, а не «0».");
+            << QStringLiteral("Число страниц должно быть целым числом от 1 до 2147483647, а не "
+                              "«0».");
+        QTest::newRow("a page limit past the largest number")
+            << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages", "99999999999999999999"}
+            << 0 << 0
+            << QStringLiteral("Число страниц должно быть целым числом от 1 до 2147483647, а не "
+                              "«99999999999999999999».");
+        QTest::newRow("a frame limit one past the largest")
+            << QByteArrayList{"encrypt", "--gif", "a.gif", "--max-frames=2147483648"} << 0 << 0
+            << QStringLiteral("Число кадров должно быть целым числом от 1 до 2147483647");
+        QTest::newRow("a seed one past the largest")
+            << QByteArrayList{"encrypt", "--seed", "4294967296"} << 0 << 0
+            << QStringLiteral("Зерно должно быть целым числом от 0 до 4294967295, а не "
+                              "«4294967296».");
+        QTest::newRow("variants past the largest number")
+            << QByteArrayList{"exercise", "--pdf", "s.pdf", "--variants", "4294967297"} << 0 << 0
+            << QStringLiteral("Вариантов (--variants) может быть от 1 до 200, а не "
+                              "«4294967297».");
         QTest::newRow("a page limit in words")
             << QByteArrayList{"encrypt", "--pdf", "h.pdf", "--max-pages=сто"} << 0 << 0
             << QStringLiteral("а не «сто».");
@@ -235,7 +299,8 @@ private slots:
             << QStringLiteral("а не «60001».");
         QTest::newRow("a frame limit of 0")
             << QByteArrayList{"encrypt", "--gif", "a.gif", "--max-frames", "0"} << 0 << 0
-            << QStringLiteral("Число кадров должно быть целым числом не меньше 1, а не «0».");
+            << QStringLiteral("Число кадров должно быть целым числом от 1 до 2147483647, а не "
+                              "«0».");
         QTest::newRow("a language without letter statistics")
             << QByteArrayList{"findkey", "--text-lang", "de"} << 0 << 0
             << QStringLiteral("Язык текста задаётся как ru или en, а не «de».");
@@ -274,10 +339,13 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, error);
+        // A value out of its option's range is refused as the command line is read, the rest
+        // when the job is checked.
         const Request request = requestOf(arguments);
-        QCOMPARE(request.kind, Request::Kind::Run);
-        QString why;
-        const std::optional<Job> job = Job::check(request, why);
+        QString why = request.error();
+        QCOMPARE(request.kind, why.isEmpty() ? Request::Kind::Run : Request::Kind::Invalid);
+        const std::optional<Job> job =
+            why.isEmpty() ? Job::check(request, why) : std::optional<Job>();
         QVERIFY2(error.isEmpty() ? why.isEmpty() : why.contains(error), qPrintable(why));
         QCOMPARE(job.has_value(), error.isEmpty());
         if (!job)
@@ -339,6 +407,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("UTF-8, U+FEFF first")
             << QByteArray("\uFEFFключ") << QStringLiteral("\uFEFFключ");
+        QTest::newRow("control characters") << QByteArray("a\nb\r\x1b[2J\x7f\xc2\x85")
+                                            << QStringLiteral("a\\x0ab\\x0d\\x1b[2J\\x7f\\x85");
         QTest::newRow("a character outside the BMP")
             << QByteArray("\xf0\x9f\x98\x80") << QStringLiteral("😀");
 #ifndef Q_OS_WIN
@@ -375,11 +445,13 @@ private slots:
         QFETCH(QString, said);
         Language::install(Language::Choice::English);
         const Request request = requestOf(arguments);
+        // The words are chosen when they are said: a request is read before its language is known.
+        const QString text = request.error() + request.help();
         // Back to Russian, the parser's words over Qt's own.
         Language::install(Language::Choice::Russian);
         QCoreApplication::removeTranslator(&words);
         QCoreApplication::installTranslator(&words);
-        QVERIFY2((request.error + request.help).contains(said), qPrintable(request.error));
+        QVERIFY2(text.contains(said), qPrintable(text));
     }
 
     void russianNounsAgreeWithTheirNumbers_data() {

@@ -496,6 +496,22 @@ private slots:
         QTest::newRow("an unknown option and no command")
             << QStringList{QStringLiteral("--bogus")} << QByteArray()
             << QStringLiteral("Неизвестный параметр «--bogus».");
+        QTest::newRow("a page limit past the largest number")
+            << QStringList{encrypt, QStringLiteral("--pdf"), QStringLiteral("%/h.pdf"),
+                           QStringLiteral("--max-pages"), QStringLiteral("99999999999999999999")}
+            << QByteArray("x")
+            << QStringLiteral("Число страниц должно быть целым числом от 1 до 2147483647, а не "
+                              "«99999999999999999999».");
+        QTest::newRow("a line break in a value stays inside the message's line")
+            << QStringList{encrypt, QStringLiteral("--width"), QStringLiteral("1\n2")}
+            << QByteArray("x") << QStringLiteral("а не «1\\x0a2».");
+        QTest::newRow("an option given twice")
+            << QStringList{encrypt, QStringLiteral("--key=ab"), QStringLiteral("--key"),
+                           QStringLiteral("cd")}
+            << QByteArray("x") << QStringLiteral("Параметр --key задан больше одного раза.");
+        QTest::newRow("the text's language, as --lang takes it")
+            << QStringList{QStringLiteral("findkey"), QStringLiteral("--text-lang=EN")}
+            << QByteArray() << QStringLiteral("Криптограмма пуста");
         QTest::newRow("U+FEFF twice as the key")
             << QStringList{encrypt, QStringLiteral("--key"), QStringLiteral("\uFEFF\uFEFF")}
             << QByteArray("x")

@@ -2,7 +2,6 @@
 
 #include "Utf8.h"
 
-#include <algorithm>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -66,6 +65,9 @@ QString printable(const QString &text) {
         if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             shown += text.mid(i, 2);
             ++i;
+        } else if (unit.category() == QChar::Other_Control) {
+            // A line break or a terminal's escape would not stay inside the message's line.
+            shown += QStringLiteral("\\x%1").arg(unit.unicode(), 2, 16, QLatin1Char('0'));
         } else if (unit.isSurrogate()) {
 #ifdef Q_OS_WIN
             shown += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
@@ -93,30 +95,6 @@ QStringList of(int argc, char **argv) {
         return arguments;
 #endif
     return fromBytes(argc, argv);
-}
-
-QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv) {
-    QStringList kept;
-    for (int i = 0; i < argc; ++i) {
-        const auto at = std::find(given.cbegin(), given.cend(), argv[i]);
-        kept.append(all.value(at - given.cbegin()));
-    }
-    return kept;
-}
-
-QString valueOf(const QStringList &arguments, const char *name) {
-    const QString option = QStringLiteral("--") + QLatin1String(name);
-    QString value;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        if (argument == option && i + 1 < arguments.size())
-            value = arguments.at(++i);
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            value = argument.mid(option.size() + 1);
-    }
-    return value;
 }
 
 Flaw flawIn(const QString &argument) {

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 // The program's arguments, exactly as they were given.
 namespace Arguments {
 
@@ -17,20 +15,15 @@ QStringList fromBytes(int argc, char **argv);
 // need not be UTF-8.
 QByteArray bytesOf(const QString &argument);
 
-// A text that quotes arguments, as a message shows it: each byte kept as a code unit written
-// \xe9, or on Windows each lone half of a surrogate pair written \udc80.
+// A text that quotes arguments, as a message shows it on one line: each byte kept as a code unit
+// written \xe9, or on Windows each lone half of a surrogate pair written \udc80, and each control
+// character, a line break among them, written \x0a.
 QString printable(const QString &text);
 
 // The program's arguments, every code unit as it was given: on Windows the wide command line as
-// the system splits it, elsewhere fromBytes(). Read before Qt takes its own options out of argv.
+// the system splits it, elsewhere fromBytes(). Read before Qt takes its own options out of argv;
+// Request::parse reads them once.
 QStringList of(int argc, char **argv);
-
-// Those of `all`, read from `given` (argv as the program started), that Qt has left in `argv`.
-QStringList left(const QStringList &all, const std::vector<char *> &given, int argc, char **argv);
-
-// The value given to the option --`name`, as "--name value" or "--name=value", before "--" ends
-// the options: the last one given; empty when it is not given.
-QString valueOf(const QStringList &arguments, const char *name);
 
 // Where an argument so read stops being text: the offset of its first byte that was kept as a
 // code unit, with that byte, or on Windows the index of its first lone surrogate half, with

@@ -7,7 +7,6 @@
 #include "Utf8.h"
 #include "Words.h"
 
-#include "cipher/Table.h"
 #include "i18n/Language.h"
 #include "paper/Handout.h"
 #include "paper/Sheets.h"
@@ -29,45 +28,19 @@ using Worksheet::Text;
 // The most input read: texts for tasks are short, and there are seldom more than a few hundred.
 constexpr qint64 kMaxBytes = qint64(1) << 20;
 
-// Whether the option `name`, when given, is a whole number from `low` to `high`, put into `value`.
-bool number(const Request &request, const char *name, int low, int high, int &value) {
-    if (!request.has(name))
-        return true;
-    bool whole = false;
-    const int read = request.value(name).toInt(&whole);
-    if (!whole || read < low || read > high)
-        return false;
-    value = read;
-    return true;
-}
-
 // The settings the request asks for; nothing, with the reason in `error`, when they make no
 // sense. The key and the sides are the job's, checked as the cipher commands check them.
 std::optional<Worksheet::Settings> settingsOf(const Request &request, const Job &job,
                                               QString &error) {
+    const Given &given = request.options;
     Worksheet::Settings settings;
-    const QString kinds = request.value("command");
-    if (!request.has("command") || kinds == QLatin1String("encrypt")) {
-        settings.kinds = Worksheet::Kinds::Encrypt;
-    } else if (kinds == QLatin1String("decrypt")) {
-        settings.kinds = Worksheet::Kinds::Decrypt;
-    } else if (kinds == QLatin1String("mixed")) {
-        settings.kinds = Worksheet::Kinds::Mixed;
-    } else {
-        error = Say::tr("Задания задаются как encrypt, decrypt или mixed, а не «%1».").arg(kinds);
-        return std::nullopt;
-    }
+    settings.kinds = given.tasksOf.value_or(Worksheet::Kinds::Encrypt);
     settings.key = job.key;
-    if (!job.key.isEmpty() || request.has("width"))
+    if (!job.key.isEmpty() || given.width)
         settings.width = job.width;
-    if (!job.key.isEmpty() || request.has("height"))
+    if (!job.key.isEmpty() || given.height)
         settings.height = job.height;
-    if (!number(request, "key-length", 1, Table::kMaxSide, settings.keyLength)) {
-        error = Say::tr("Длина ключа должна быть целым числом от 1 до %1, а не «%2».")
-                    .arg(Table::kMaxSide)
-                    .arg(request.value("key-length"));
-        return std::nullopt;
-    }
+    settings.keyLength = given.keyLength.value_or(settings.keyLength);
     if (settings.keyLength > 0 && !job.key.isEmpty()) {
         error = Say::tr("Параметры --key и --key-length не задаются вместе: ключ либо дан всем "
                         "заданиям, либо тянется для каждого.");
@@ -82,33 +55,22 @@ std::optional<Worksheet::Settings> settingsOf(const Request &request, const Job 
             return std::nullopt;
         }
     }
-    if (!number(request, "variants", 1, Worksheet::kMaxVariants, settings.variants)) {
-        error = Say::tr("Вариантов (--variants) может быть от 1 до %1, а не «%2».")
-                    .arg(Worksheet::kMaxVariants)
-                    .arg(request.value("variants"));
-        return std::nullopt;
-    }
-    if (!number(request, "tasks", 1, Worksheet::kMaxTasks, settings.tasks)) {
-        error = Say::tr("Заданий в варианте (--tasks) может быть от 1 до %1, а не «%2».")
-                    .arg(Worksheet::kMaxTasks)
-                    .arg(request.value("tasks"));
-        return std::nullopt;
-    }
+    settings.variants = given.variants.value_or(settings.variants);
+    settings.tasks = given.tasks.value_or(settings.tasks);
     settings.seed = job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch()));
     // A class that reads the sheets in English writes in Latin letters.
-    settings.fillers = request.has("fillers") || Language::current() == Language::Choice::Russian
-                           ? job.fillers
-                           : Fillers::Latin;
-    if (!request.has("pdf")) {
+    settings.fillers = Language::current() == Language::Choice::Russian ? job.fillers
+                                                                       : Fillers::Latin;
+    if (!given.pdf) {
         error = Say::tr("Не задан лист заданий: нужен --pdf с именем файла.");
         return std::nullopt;
     }
-    if (request.has("answers") && request.value("answers").isEmpty()) {
+    if (given.answers && given.answers->isEmpty()) {
         error = Say::tr("Имя файла ответов пусто: после --answers нужно имя файла.");
         return std::nullopt;
     }
-    if (request.has("answers") && QFileInfo(request.value("answers")).absoluteFilePath() ==
-                                      QFileInfo(job.pdf).absoluteFilePath()) {
+    if (given.answers &&
+        QFileInfo(*given.answers).absoluteFilePath() == QFileInfo(job.pdf).absoluteFilePath()) {
         error = Say::tr("Задания и ответы — один файл «%1»: ответы записались бы поверх заданий.")
                     .arg(job.pdf);
         return std::nullopt;
@@ -212,7 +174,7 @@ int run(const Request &request, const Job &job, QFile &file) {
     if (const qsizetype tooLong = Paper::firstTooLong(tasks); tooLong >= 0)
         return fail(tooLongLine(tasks.at(tooLong).line), kBadInput);
     const int limit = job.maxPages.value_or(Paper::kPageLimit);
-    const QString answers = request.value("answers");
+    const QString answers = request.options.answers.value_or(QString());
     for (const Paper::Sheet sheet : {Paper::Sheet::Tasks, Paper::Sheet::Answers}) {
         if (sheet == Paper::Sheet::Answers && answers.isEmpty())
             continue;

@@ -10,7 +10,8 @@
 
 #include <optional>
 
-// A request to run a command, checked: everything a run needs, each value valid.
+// A request to run a command, checked: what the cipher commands and findkey need, each value valid
+// and fit with the others; exercise takes its own options from the request's Given.
 struct Job {
     Verb verb = Verb::Encrypt;
     // The cipher's command; findkey's is a decryption with the key it finds.
@@ -18,16 +19,17 @@ struct Job {
     QString key;
     int width = 8;
     int height = 8;
-    std::optional<quint32> seed;         // the padding letters' seed; the clock's when absent
+    // The padding letters' seed, and exercise's for its draws; the clock's when absent.
+    std::optional<quint32> seed;
     Fillers fillers = Fillers::Cyrillic; // the padding letters' alphabet
     bool steps = false;                  // every step's sentence goes before the result
-    QString pdf;                         // a handout to write
+    QString pdf;                         // a handout to write, or exercise's task sheets
     bool allSteps = false;               // the handout shows every step, not each block's tables
-    std::optional<int> maxPages;  // the handout's most pages; the paper's own limit when absent
-    QString png;                  // a folder for the pictures of the steps
-    QString gif;                  // an animation to write
-    int frameMilliseconds = 0;    // how long the animation holds a step; its own pace when 0
-    bool noText = false;          // the animation shows no sentences
+    std::optional<int> maxPages;         // a PDF's most pages; the paper's own limit when absent
+    QString png;                         // a folder for the pictures of the steps
+    QString gif;                         // an animation to write
+    int frameMilliseconds = 0;           // how long the animation holds a step; its own pace when 0
+    bool noText = false;                 // the animation shows no sentences
     std::optional<int> maxFrames; // the animation's most frames; the paper's own limit when absent
     QString file;                 // the text; standard input when empty or "-"
 
@@ -41,7 +43,8 @@ struct Job {
     bool drawsPaper() const { return !pdf.isEmpty() || !png.isEmpty() || !gif.isEmpty(); }
 
     // The job a request of Kind::Run asks for, or nothing with the reason, one line in the
-    // interface's language, in `error`. With a key each side is as long as the key unless given;
-    // without one, 8.
+    // interface's language, in `error`: the request has each value within its range already, and
+    // the job checks how they go together. With a key each side is as long as the key unless
+    // given; without one, 8.
     static std::optional<Job> check(const Request &request, QString &error);
 };

@@ -1,7 +1,6 @@
 #include "Options.h"
 #include "Words.h"
 
-#include <QByteArray>
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -23,20 +22,6 @@ QString names(Verbs which) {
     }
     const QString last = list.takeLast();
     return list.isEmpty() ? last : list.join(QStringLiteral(", ")) + Say::tr(" или ") + last;
-}
-
-bool drawsGrid(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--")
-            return false;
-        for (const OptionEntry &entry : kOptions) {
-            const QByteArray option = QByteArray("--") + entry.name;
-            if (entry.draws && (argument == option || argument.startsWith(option + '=')))
-                return true;
-        }
-    }
-    return false;
 }
 
 void describe(QCommandLineParser &parser) {

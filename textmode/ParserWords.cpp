@@ -11,7 +11,7 @@ struct Words {
     const char *russian; // the program's, marked for translation
 };
 
-// An unknown option is told by Request, which knows how it was written.
+// Only the help is QCommandLineParser's: Request reads the command line and tells what is wrong.
 const Words kWords[] = {
     {"Usage: %1", QT_TRANSLATE_NOOP("TextMode", "Использование: %1")},
     {"Options:", QT_TRANSLATE_NOOP("TextMode", "Параметры:")},
@@ -22,9 +22,6 @@ const Words kWords[] = {
     {"Displays help including Qt specific options.",
      QT_TRANSLATE_NOOP("TextMode", "Показать справку вместе с параметрами Qt для окна.")},
     {"Displays version information.", QT_TRANSLATE_NOOP("TextMode", "Показать версию программы.")},
-    {"Missing value after '%1'.", QT_TRANSLATE_NOOP("TextMode", "После «%1» нет значения.")},
-    {"Unexpected value after '%1'.",
-     QT_TRANSLATE_NOOP("TextMode", "После «%1» не ждали значения.")},
 };
 
 } // namespace

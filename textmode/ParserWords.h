@@ -2,9 +2,8 @@
 
 #include <QTranslator>
 
-// The words that QCommandLineParser writes itself, in the program's own wording and the
-// interface's language: the headings of the help, the descriptions of the options it adds and its
-// error messages, which quote in the interface's marks.
+// The words that QCommandLineParser writes itself into the help, in the program's own wording and
+// the interface's language: its headings and the descriptions of the options it adds.
 class ParserWords : public QTranslator {
 public:
     using QTranslator::QTranslator;

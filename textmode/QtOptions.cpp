@@ -2,7 +2,6 @@
 
 #include "Words.h"
 
-#include <QByteArray>
 #include <QStringList>
 
 #include <algorithm>
@@ -74,16 +73,16 @@ QStringList wrapped(const QString &text, int width) {
 
 namespace QtOptions {
 
-int at(int argc, char **argv, int i) {
-    QByteArray argument(argv[i]);
-    if (!argument.startsWith('-'))
+int at(const QStringList &arguments, qsizetype i) {
+    QString argument = arguments.at(i);
+    if (!argument.startsWith(QLatin1Char('-')))
         return 0;
-    argument.remove(0, argument.startsWith("--") ? 2 : 1);
-    const qsizetype equals = argument.indexOf('=');
+    argument.remove(0, argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
     for (const Entry &entry : kEntries) {
-        if (equals < 0 && argument == entry.name)
-            return entry.nextValue ? std::min(2, argc - i) : 1;
-        if (equals >= 0 && entry.joinedValue && argument.left(equals) == entry.name)
+        if (equals < 0 && argument == QLatin1String(entry.name))
+            return entry.nextValue ? int(std::min<qsizetype>(2, arguments.size() - i)) : 1;
+        if (equals >= 0 && entry.joinedValue && argument.left(equals) == QLatin1String(entry.name))
             return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Qt's own options for the window, which the program takes without a command, as Qt takes them:
 // with one dash or two, some with a value in the next argument or after "=".
@@ -14,8 +15,8 @@ struct Entry {
     const char *help;      // in Russian, marked for translation
 };
 
-// How many arguments from argv[i] make one of them: 0 for none.
-int at(int argc, char **argv, int i);
+// How many arguments from arguments[i] make one of them: 0 for none.
+int at(const QStringList &arguments, qsizetype i);
 
 // The section of --help-all that lists them, in the interface's language.
 QString help();

@@ -1,36 +1,45 @@
 #pragma once
 
+#include "Given.h"
 #include "Options.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
-// What a command line of the text mode asks for, as it is written: which command, which of the
-// table's options with which values, and which file. Whether the values make sense is the
-// business of Job.
+#include <functional>
+
+// What the command line asks for, read once from the program's arguments (see Arguments::of):
+// the window with Qt's own options for it, or the text mode's command with each option in a
+// field of its type and the file. Whether the values make sense together is the business of Job.
 struct Request {
     enum class Kind {
+        Window,  // no command: the window, with Qt's options alone or none
         Run,     // a command to run
         Help,    // the help is asked for
         Version, // the version is asked for
-        Invalid, // the command line cannot be read: see `error`
+        Invalid, // the command line cannot be read: see error()
     };
 
     Kind kind = Kind::Invalid;
-    QString error;
-    // The help text, in the interface's language; with --help-all, Qt's own options too.
-    QString help;
-
+    bool helpAll = false;  // the help with Qt's own options for the window
+    QStringList qtOptions; // for the window, as they were given
     Verb verb = Verb::Encrypt;
-    // Each option given, by its name: its last value, empty for a switch.
-    QHash<QString, QString> options;
+    Given options;
     QString file; // the text; standard input when empty or "-"
 
-    bool has(const char *name) const { return options.contains(QLatin1String(name)); }
-    QString value(const char *name) const { return options.value(QLatin1String(name)); }
+    // Why the command line cannot be read, one line in the interface's language as it is when
+    // asked: the language to say it in comes from the command line too.
+    QString error() const { return m_error ? m_error() : QString(); }
+    // The help text in the interface's language; with helpAll, Qt's own options too. The words
+    // of QCommandLineParser are in the language of the translators installed.
+    QString help() const;
+    // Whether an option is given that draws the grid, which needs a display platform.
+    bool draws() const { return m_draws; }
 
-    // Reads `arguments`, the program's name first. The words of QCommandLineParser are in the
-    // language of the translators installed.
+    // Reads `arguments`, the program's name first.
     static Request parse(const QStringList &arguments);
+
+private:
+    std::function<QString()> m_error;
+    bool m_draws = false;
 };
