@@ -354,7 +354,7 @@ QString answersFile(const QString &tasks) {
 }
 
 QString writeSheets(const QVector<Variant> &variants, const QString &tasks, const QString &answers,
-                    const Job &job) {
+                    const Job &job, const QVector<Companion> &companions) {
     QVector<Task> all;
     for (const Variant &variant : variants)
         all += variant.tasks;
@@ -383,21 +383,31 @@ QString writeSheets(const QVector<Variant> &variants, const QString &tasks, cons
         pdfs.append(*pdf);
         before += pages[i];
     }
+    QStringList files;
+    for (const auto &sheet : sheets)
+        files.append(sheet.first);
+    for (const Companion &companion : companions) {
+        if (companion.file.isEmpty())
+            return cannotWrite(companion.file,
+                               QCoreApplication::translate("Handout", "имя файла пусто"));
+        files.append(companion.file);
+        pdfs.append(companion.bytes);
+    }
     std::vector<std::unique_ptr<OutputFile>> outputs;
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
-        outputs.push_back(std::make_unique<OutputFile>(sheets[i].first));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        outputs.push_back(std::make_unique<OutputFile>(files[i]));
         OutputFile &output = *outputs.back();
         if (!output.open() || output.device().write(pdfs[i]) != pdfs[i].size()) {
-            const QString error = cannotWrite(sheets[i].first, output.error());
+            const QString error = cannotWrite(files[i], output.error());
             for (const auto &opened : outputs)
                 opened->cancel();
             return error;
         }
     }
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
         if (!outputs[i]->commit()) {
-            const QString error = cannotWrite(sheets[i].first, outputs[i]->error());
-            for (qsizetype rest = i + 1; rest < sheets.size(); ++rest)
+            const QString error = cannotWrite(files[i], outputs[i]->error());
+            for (qsizetype rest = i + 1; rest < files.size(); ++rest)
                 outputs[rest]->cancel();
             return error;
         }

@@ -37,12 +37,19 @@ std::optional<QByteArray> sheetPdf(const QVector<Worksheet::Variant> &variants, 
 // The answer sheet's name beside the task sheet `tasks`: «задание.pdf», «задание-ответы.pdf».
 QString answersFile(const QString &tasks);
 
-// Writes the task sheet to `tasks` and, unless `answers` is empty, the answer sheet to `answers`,
-// each whole or not at all: both are drawn and written out before either takes its name, so that
-// only a failure to make the second one whole leaves the first. A task too long for a page is
-// refused. Gives why they could not be written, or nothing, also when the job was cancelled,
-// which leaves no file.
+// A file written with the sheets, whole or not at all as they are: its name and its bytes.
+struct Companion {
+    QString file;
+    QByteArray bytes;
+};
+
+// Writes the task sheet to `tasks`, unless `answers` is empty the answer sheet to `answers`, and
+// each of `companions` (a quiz of the same variants), each whole or not at all: all are drawn and
+// written out before any takes its name, so that only a failure to make a later one whole leaves
+// the ones before. A task too long for a page is refused. Gives why they could not be written, or
+// nothing, also when the job was cancelled, which leaves no file.
 QString writeSheets(const QVector<Worksheet::Variant> &variants, const QString &tasks,
-                    const QString &answers, const Job &job = {});
+                    const QString &answers, const Job &job = {},
+                    const QVector<Companion> &companions = {});
 
 } // namespace Paper

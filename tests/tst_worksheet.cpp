@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -425,6 +426,96 @@ private slots:
             QVERIFY2(page.contains(named), qPrintable(page.left(60)));
             QCOMPARE(page.contains(QStringLiteral("Фамилияиимя:")), i % 3 == 0);
         }
+    }
+
+    // The quiz file holds a category named after the exercise and a case-sensitive short-answer
+    // question for each variant and task: the task with its tables, and one full-mark answer,
+    // the answer sheet's. The same seed gives the same bytes; a quiz that cannot be written
+    // leaves no sheet either.
+    void theQuizMarks() {
+        const QString tasks = dir.filePath(QStringLiteral("quiz.pdf"));
+        const QString answers = dir.filePath(QStringLiteral("quiz-answers.pdf"));
+        const auto write = [&](const QString &quiz) {
+            return run({QStringLiteral("exercise"), QStringLiteral("--command"),
+                        QStringLiteral("mixed"), QStringLiteral("--variants"), QStringLiteral("3"),
+                        QStringLiteral("--tasks"), QStringLiteral("2"), QStringLiteral("--seed"),
+                        QStringLiteral("5"), QStringLiteral("--pdf"), tasks,
+                        QStringLiteral("--answers"), answers, QStringLiteral("--moodle"), quiz},
+                       kInput);
+        };
+        const QString quiz = dir.filePath(QStringLiteral("quiz.xml"));
+        QCOMPARE(write(quiz).status, 0);
+        const QByteArray bytes = contents(quiz);
+        QCOMPARE(write(dir.filePath(QStringLiteral("again.xml"))).status, 0);
+        QVERIFY(bytes == contents(dir.filePath(QStringLiteral("again.xml"))));
+
+        Settings settings;
+        settings.kinds = Kinds::Mixed;
+        settings.variants = 3;
+        settings.seed = 5;
+        settings.keyLetters = Worksheet::keyLetters(kTexts);
+        QStringList expected;
+        for (const Variant &variant : Worksheet::make(kTexts, settings))
+            for (const Task &task : variant.tasks)
+                expected << task.answer();
+        const auto sheet = pdfText(answers);
+        REQUIRE_PDF_TEXT(sheet);
+        const QString answered = withoutSpaces(sheet->first);
+
+        QXmlStreamReader xml(bytes);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("quiz"));
+        QStringList types;
+        QStringList given;
+        while (xml.readNextStartElement()) {
+            QCOMPARE(xml.name(), QLatin1String("question"));
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            types << type;
+            QHash<QString, QString> fields;
+            int fullMarks = 0;
+            while (xml.readNextStartElement()) {
+                const QString name = xml.name().toString();
+                const QString format = xml.attributes().value(QLatin1String("format")).toString();
+                const QString fraction =
+                    xml.attributes().value(QLatin1String("fraction")).toString();
+                if (name == QLatin1String("category") || name == QLatin1String("name") ||
+                    name == QLatin1String("questiontext") || name == QLatin1String("answer")) {
+                    QVERIFY(xml.readNextStartElement());
+                    QCOMPARE(xml.name(), QLatin1String("text"));
+                    const QString text = xml.readElementText();
+                    if (name == QLatin1String("questiontext"))
+                        QCOMPARE(format, QStringLiteral("html"));
+                    if (name == QLatin1String("answer") && fraction == QLatin1String("100")) {
+                        ++fullMarks;
+                        given << text;
+                    }
+                    fields.insert(name, text);
+                    xml.skipCurrentElement();
+                } else {
+                    fields.insert(name, xml.readElementText());
+                }
+            }
+            if (type == QLatin1String("category")) {
+                QCOMPARE(fields.value(QStringLiteral("category")),
+                         QStringLiteral("$course$/top/quiz"));
+                continue;
+            }
+            QCOMPARE(type, QStringLiteral("shortanswer"));
+            QCOMPARE(fullMarks, 1);
+            QCOMPARE(fields.value(QStringLiteral("usecase")), QStringLiteral("1"));
+            QVERIFY(!fields.value(QStringLiteral("name")).isEmpty());
+            QVERIFY(
+                fields.value(QStringLiteral("questiontext")).contains(QStringLiteral("<table")));
+            QVERIFY2(answered.contains(given.last()), qPrintable(given.last()));
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(types.value(0), QStringLiteral("category"));
+        QCOMPARE(given, expected);
+
+        QFile::remove(tasks);
+        const Outcome refused = write(dir.filePath(QStringLiteral("no-such-folder/quiz.xml")));
+        QCOMPARE(refused.status, 1);
+        QVERIFY(!QFile::exists(tasks));
     }
 
     // What cannot make tasks is refused with status 2 and one line, and nothing is written.

@@ -9,6 +9,7 @@
 
 #include "i18n/Language.h"
 #include "paper/Handout.h"
+#include "paper/Quiz.h"
 #include "paper/Sheets.h"
 #include "worksheet/Worksheet.h"
 
@@ -59,8 +60,9 @@ std::optional<Worksheet::Settings> settingsOf(const Request &request, const Job 
     settings.tasks = given.tasks.value_or(settings.tasks);
     settings.seed = job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch()));
     // A class that reads the sheets in English writes in Latin letters.
-    settings.fillers = Language::current() == Language::Choice::Russian ? job.fillers
-                                                                       : Fillers::Latin;
+    settings.fillers = given.fillers || Language::current() == Language::Choice::Russian
+                           ? job.fillers
+                           : Fillers::Latin;
     if (!given.pdf) {
         error = Say::tr("Не задан лист заданий: нужен --pdf с именем файла.");
         return std::nullopt;
@@ -184,7 +186,11 @@ int run(const Request &request, const Job &job, QFile &file) {
     }
     // The PDF writer lists its faces in a hash's order: a fixed one gives the same bytes again.
     QHashSeed::setDeterministicGlobalSeed();
-    error = Paper::writeSheets(variants, job.pdf, answers);
+    // The quiz joins the sheets: all of them are written, or none.
+    QVector<Paper::Companion> companions;
+    if (const std::optional<QString> &quiz = request.options.moodle)
+        companions.append({*quiz, Paper::quizXml(variants, QFileInfo(job.pdf).completeBaseName())});
+    error = Paper::writeSheets(variants, job.pdf, answers, {}, companions);
     return error.isEmpty() ? ExitStatus::kDone : fail(error, ExitStatus::kNotWritten);
 }
 
