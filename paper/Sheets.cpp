@@ -31,12 +31,13 @@ using Paper::Sheet;
 using Worksheet::Task;
 using Worksheet::Variant;
 
-constexpr qreal kTaskCell = 8;   // millimetres: a cell to write a letter in by hand
-constexpr qreal kAnswerCell = 6; // millimetres at most
-constexpr qreal kGap = 4;        // millimetres between the pieces
-constexpr qreal kNear = 1.5;     // millimetres between a table and its words
-constexpr qreal kRule = 9;       // millimetres between the ruled lines
-constexpr int kPerRule = 25;     // characters written by hand on a ruled line
+constexpr qreal kTaskCell = 8;     // millimetres: a cell to write a letter in by hand
+constexpr qreal kAnswerCell = 6;   // millimetres at most
+constexpr qreal kGap = 4;          // millimetres between the pieces
+constexpr qreal kNear = 1.5;       // millimetres between a table and its words
+constexpr qreal kRule = 9;         // millimetres between the ruled lines
+constexpr int kPerRule = 25;       // characters written by hand on a ruled line
+constexpr qreal kNumberedCell = 5; // millimetres: the smallest cell that shows its reading order
 
 // The sheets' words, in the interface's language.
 struct SheetWords {
@@ -320,7 +321,8 @@ private:
             label.paint(painter, top);
             for (int k = 0; k < stages.size(); ++k) {
                 GridPicture table = BlockSummary::picture(*script, summary->tables[int(stages[k])]);
-                if (stages[k] == SummaryStage::ReadOut)
+                // The reading order's numbers only where a cell has room for them to be read.
+                if (stages[k] == SummaryStage::ReadOut && side >= mm(kNumberedCell))
                     table.numbers = summary->readOrder;
                 const QPointF at(k * (place + gap), top + label.height);
                 GridPainter::paint(painter, at, table, style);
