@@ -27,6 +27,10 @@
         <source>имя файла пусто</source>
         <translation>the file name is empty</translation>
     </message>
+    <message>
+        <source>Криптограмма: %1</source>
+        <translation>Cryptogram: %1</translation>
+    </message>
 </context>
 <context>
     <name>BreakByHand</name>
@@ -277,6 +281,10 @@
     <message>
         <source>имя файла пусто</source>
         <translation>the file name is empty</translation>
+    </message>
+    <message>
+        <source>Криптограмма: %1</source>
+        <translation>Cryptogram: %1</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1731,18 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
         <source>%1 и %2 называют один файл «%3»: одно записалось бы поверх другого.</source>
         <translation>%1 and %2 name one file, “%3”: one would be written over the other.</translation>
     </message>
+    <message>
+        <source>Буквы-заполнители: cyrillic — от «а» до «ш», latin — от «a» до «y». По умолчанию кириллица, а у exercise на английском (--lang en) — латиница.</source>
+        <translation>Padding letters: cyrillic, «а» to «ш», or latin, «a» to «y». Cyrillic by default; an exercise in English (--lang en) takes Latin.</translation>
+    </message>
+    <message>
+        <source>Заполнители задаются как cyrillic или latin, а не «%1».</source>
+        <translation>The padding letters are cyrillic or latin, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Записать те же варианты файлом вопросов Moodle XML: категория по имени листа заданий, по вопросу «короткий ответ» на вариант и задание, с учётом регистра. Пишется вместе с листами: всё или ничего.</source>
+        <translation>Write the same variants as a Moodle XML question file: a category named after the task sheet, a case-sensitive short-answer question for each variant and task. Written with the sheets: all or nothing.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -1769,10 +1789,6 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>Чтение по строкам</source>
         <translation>Read by rows</translation>
-    </message>
-    <message>
-        <source>Вариант %1</source>
-        <translation>Variant %1</translation>
     </message>
     <message>
         <source>Фамилия и имя:</source>
@@ -1829,6 +1845,46 @@ The padding letters of encryption stay the Cyrillic «а»–«ш» in every lan
     <message>
         <source>Задание не уместится на странице: его текст слишком длинный.</source>
         <translation>The task would not fit on a page: its text is too long.</translation>
+    </message>
+    <message>
+        <source>Ответ впишите без пробелов, соблюдая строчные и прописные буквы.</source>
+        <translation>Type the answer without spaces, in lower and upper case as it reads.</translation>
+    </message>
+    <message>
+        <source>Вариант %1, задание %2</source>
+        <translation>Variant %1, task %2</translation>
+    </message>
+    <message>
+        <source>%1 балл</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 балла</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 баллов</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Задание %1. %2 — %3</source>
+        <translation>Task %1. %2 — %3</translation>
+    </message>
+    <message>
+        <source>Вариант %1 (всего %2)</source>
+        <translation>Variant %1 (%2 in all)</translation>
+    </message>
+    <message>
+        <source>Отдельно в конце — буквы-заполнители последней таблицы.</source>
+        <translation>Set off at the end: the padding letters of the last table.</translation>
+    </message>
+    <message>
+        <source>Ответы — стр. %1 из %2</source>
+        <translation>Answers — page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Вариант %1 — стр. %2 из %3</source>
+        <translation>Variant %1 — page %2 of %3</translation>
     </message>
 </context>
 <context>

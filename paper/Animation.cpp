@@ -156,7 +156,9 @@ public:
 
 private:
     QString opening() const {
-        return AnimationWords::tr("Текст: %1").arg(Printable::quoted(shortened(m_script.text())));
+        return (m_script.command() == Command::Decrypt ? AnimationWords::tr("Криптограмма: %1")
+                                                       : AnimationWords::tr("Текст: %1"))
+            .arg(Printable::quoted(shortened(m_script.text())));
     }
     QString closing() const {
         return AnimationWords::tr("Результат: %1")

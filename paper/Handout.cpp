@@ -50,7 +50,10 @@ public:
                 text = text.left(kLongestTitleText) + QStringLiteral("…");
             entry = this->text(
                 {{Paper::title(m_script), m_fonts.heading},
-                 {HandoutWords::tr("Текст: %1").arg(Printable::quoted(text)), m_fonts.body}},
+                 {(m_script.command() == Command::Decrypt ? HandoutWords::tr("Криптограмма: %1")
+                                                          : HandoutWords::tr("Текст: %1"))
+                      .arg(Printable::quoted(text)),
+                  m_fonts.body}},
                 0, m_width);
             entry.height += mm(kGap);
             m_part = Part::Run;

@@ -14,6 +14,8 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <numeric>
+
 namespace {
 
 using Paper::Entry;
@@ -32,14 +34,78 @@ void prepare(QPdfWriter &writer, const QString &title) {
     writer.setCreator(QCoreApplication::applicationName());
 }
 
+// Lays pieces onto pages one under another: a piece goes onto a new page when it starts a sheet
+// or would not fit under the ones before.
+class Pager {
+public:
+    explicit Pager(const Paper::Document &document)
+        : m_top(document.pageHeading ? Paper::pageHeadingHeight() : 0),
+          m_room(Paper::pageHeight() - m_top) {}
+
+    // Places `entry`: true when it begins a page after the first.
+    bool place(const Entry &entry) {
+        const bool turn = m_y > 0 && (entry.startsSheet || m_y + entry.height > m_room);
+        if (turn)
+            m_y = 0;
+        if (m_sheets.isEmpty() || (turn && entry.startsSheet))
+            m_sheets.append(1);
+        else if (turn)
+            ++m_sheets.last();
+        m_at = m_top + m_y;
+        m_y += entry.height;
+        return turn;
+    }
+    // Where the piece placed last goes on its page.
+    qreal at() const { return m_at; }
+    // The pages of each sheet so far.
+    const QVector<int> &sheets() const { return m_sheets; }
+
+private:
+    qreal m_top;
+    qreal m_room;
+    qreal m_y = 0;
+    qreal m_at = 0;
+    QVector<int> m_sheets;
+};
+
+// The pages of each of the document's sheets.
+QVector<int> sheetPages(const Paper::Document &document) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    prepare(writer, document.title);
+    const Paper::Flow flow = document.flow(writer);
+    Pager pager(document);
+    Entry entry;
+    while (flow(entry))
+        pager.place(entry);
+    return pager.sheets().isEmpty() ? QVector<int>{1} : pager.sheets();
+}
+
+void headPage(QPainter &painter, const Paper::Document &document, const QVector<int> &pages,
+              const Pager &pager) {
+    if (!document.pageHeading || pager.sheets().isEmpty())
+        return;
+    const int sheet = int(pager.sheets().size() - 1);
+    painter.save();
+    painter.setFont(Paper::Fonts().small);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, Paper::pageWidth(), Paper::pageHeadingHeight()),
+                     Qt::AlignRight | Qt::AlignTop,
+                     document.pageHeading(sheet, pager.sheets().last(), pages.value(sheet)));
+    painter.restore();
+}
+
 // Draws the document's pages on `device`: false when the work was cancelled or the painter could
 // not begin.
 bool draw(const Paper::Document &document, QIODevice &device, const Paper::Progress &progress) {
     // The writer lists the document's faces in a hash's order: a fixed seed gives the same bytes
     // again. It only touches hashes made from now on.
     QHashSeed::setDeterministicGlobalSeed();
-    // Counted only for work that is told how far it has come.
-    const int pages = progress.tell ? Paper::pageCount(document) : 0;
+    // Counted only for a document that heads its pages or work that is told how far it has come.
+    const QVector<int> counted =
+        document.pageHeading || progress.tell ? sheetPages(document) : QVector<int>();
+    const int pages = std::accumulate(counted.begin(), counted.end(), 0);
     QPdfWriter writer(&device);
     prepare(writer, document.title);
     QPainter painter;
@@ -47,20 +113,23 @@ bool draw(const Paper::Document &document, QIODevice &device, const Paper::Progr
         return false;
     const Paper::Flow flow = document.flow(writer);
     int page = 1;
-    qreal y = 0;
+    int headed = 0; // the last page headed
+    Pager pager(document);
     Entry entry;
     while (flow(entry)) {
         if (progress.cancelled()) {
             painter.end();
             return false;
         }
-        if (y > 0 && (entry.startsSheet || y + entry.height > Paper::pageHeight())) {
+        if (pager.place(entry)) {
             writer.newPage();
             progress.report(page++, pages);
-            y = 0;
         }
-        entry.paint(painter, y);
-        y += entry.height;
+        if (headed < page) {
+            headPage(painter, document, counted, pager);
+            headed = page;
+        }
+        entry.paint(painter, pager.at());
     }
     painter.end();
     progress.report(pages, pages);
@@ -181,23 +250,13 @@ Entry text(QPaintDevice &device, const QVector<std::pair<QString, QFont>> &piece
     return texts(device, pieces, left, width, false).front();
 }
 
+qreal pageHeadingHeight() {
+    return mm(6);
+}
+
 int pageCount(const Document &document) {
-    QBuffer nowhere;
-    nowhere.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&nowhere);
-    prepare(writer, document.title);
-    const Flow flow = document.flow(writer);
-    int pages = 1;
-    qreal y = 0;
-    Entry entry;
-    while (flow(entry)) {
-        if (y > 0 && (entry.startsSheet || y + entry.height > pageHeight())) {
-            ++pages;
-            y = 0;
-        }
-        y += entry.height;
-    }
-    return pages;
+    const QVector<int> pages = sheetPages(document);
+    return std::accumulate(pages.begin(), pages.end(), 0);
 }
 
 QString writePdf(const Document &document, Files::OutputFile &output, const Progress &progress) {

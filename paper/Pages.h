@@ -58,11 +58,17 @@ Entry text(QPaintDevice &device, const QVector<std::pair<QString, QFont>> &piece
 // A document's pieces in order, laid out for the device they are drawn on; false after the last.
 using Flow = std::function<bool(Entry &entry)>;
 
-// A document: its title, and how its pieces are laid out for a device.
+// A document: its title, and how its pieces are laid out for a device. A document of sheets,
+// each begun by a piece that starts one, may head every page with a line of its sheet's page
+// numbers: given the sheet, from 0, the page in it and the sheet's pages, both from 1.
 struct Document {
     QString title;
     std::function<Flow(QPaintDevice &device)> flow;
+    std::function<QString(int sheet, int page, int pages)> pageHeading = nullptr;
 };
+
+// The room a page's heading line takes above its pieces.
+qreal pageHeadingHeight();
 
 // How many pages the document takes.
 int pageCount(const Document &document);

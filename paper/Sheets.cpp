@@ -31,12 +31,13 @@ using Paper::Sheet;
 using Worksheet::Task;
 using Worksheet::Variant;
 
-constexpr qreal kTaskCell = 8;   // millimetres: a cell to write a letter in by hand
-constexpr qreal kAnswerCell = 6; // millimetres at most
-constexpr qreal kGap = 4;        // millimetres between the pieces
-constexpr qreal kNear = 1.5;     // millimetres between a table and its words
-constexpr qreal kRule = 9;       // millimetres between the ruled lines
-constexpr int kPerRule = 25;     // characters written by hand on a ruled line
+constexpr qreal kTaskCell = 8;     // millimetres: a cell to write a letter in by hand
+constexpr qreal kAnswerCell = 6;   // millimetres at most
+constexpr qreal kGap = 4;          // millimetres between the pieces
+constexpr qreal kNear = 1.5;       // millimetres between a table and its words
+constexpr qreal kRule = 9;         // millimetres between the ruled lines
+constexpr int kPerRule = 25;       // characters written by hand on a ruled line
+constexpr qreal kNumberedCell = 5; // millimetres: the smallest cell that shows its reading order
 
 // The sheets' words, in the interface's language.
 struct SheetWords {
@@ -47,9 +48,48 @@ QString title(Sheet sheet) {
     return sheet == Sheet::Tasks ? SheetWords::tr("Задания") : SheetWords::tr("Ответы");
 }
 
-// A task as both sheets name it: its number, the command, the key and the table's size.
+// `n` points, a point for each block a task fills.
+QString points(int n) {
+    const int tens = n % 100;
+    const int ones = n % 10;
+    if (tens / 10 != 1 && ones == 1)
+        return SheetWords::tr("%1 балл").arg(n);
+    if (tens / 10 != 1 && ones >= 2 && ones <= 4)
+        return SheetWords::tr("%1 балла").arg(n);
+    return SheetWords::tr("%1 баллов").arg(n);
+}
+
+int totalPoints(const Variant &variant) {
+    int total = 0;
+    for (const Task &task : variant.tasks)
+        total += task.run->blockCount();
+    return total;
+}
+
+// A task as both sheets name it: its number, the command, the key, the table's size and its
+// points.
 QString taskTitle(const Task &task, int number) {
-    return SheetWords::tr("Задание %1. %2").arg(number).arg(Paper::title(*task.run));
+    return SheetWords::tr("Задание %1. %2 — %3")
+        .arg(number)
+        .arg(Paper::title(*task.run), points(task.run->blockCount()));
+}
+
+// Letters in groups of five, to be read off and compared a group at a time.
+QString inGroups(const QString &letters) {
+    QStringList groups;
+    for (qsizetype at = 0; at < letters.size(); at += 5)
+        groups.append(letters.mid(at, 5));
+    return groups.join(QLatin1Char(' '));
+}
+
+// A task's answer in groups of five; a decryption's filler letters, which follow its text, set
+// off from it by a wider gap and grouped on their own.
+QString shownAnswer(const Task &task) {
+    const QString answer = task.answer();
+    const qsizetype text = QString(task.source).remove(QLatin1Char(' ')).size();
+    if (task.command() == Command::Encrypt || text >= answer.size())
+        return inGroups(answer);
+    return inGroups(answer.left(text)) + QStringLiteral("   ") + inGroups(answer.mid(text));
 }
 
 // What a block's tables are captioned on the answer sheet, by SummaryStage.
@@ -105,8 +145,11 @@ public:
     }
 
     // A task sheet's heading: the variant's number, and lines for the name and the class.
-    Entry heading(int number) const {
-        const Entry variant = text({{SheetWords::tr("Вариант %1").arg(number), m_fonts.heading}});
+    Entry heading(const Variant &shown) const {
+        const Entry variant = text({{SheetWords::tr("Вариант %1 (всего %2)")
+                                         .arg(shown.number)
+                                         .arg(points(totalPoints(shown))),
+                                     m_fonts.heading}});
         const QFontMetricsF metrics(m_fonts.body, &m_device);
         const QString name = SheetWords::tr("Фамилия и имя:");
         const QString group = SheetWords::tr("Класс:");
@@ -205,7 +248,7 @@ private:
     }
 
     void tasks(const Variant &variant) {
-        m_pending.append(heading(variant.number));
+        m_pending.append(heading(variant));
         for (int t = 0; t < variant.tasks.size(); ++t)
             m_pending.append(task(variant.tasks.at(t), t + 1));
     }
@@ -218,14 +261,21 @@ private:
             const bool encrypt = task.command() == Command::Encrypt;
             QVector<std::pair<QString, QFont>> pieces;
             if (t == 0)
-                pieces.append({SheetWords::tr("Вариант %1").arg(variant.number), m_fonts.heading});
+                pieces.append({SheetWords::tr("Вариант %1 (всего %2)")
+                                   .arg(variant.number)
+                                   .arg(points(totalPoints(variant))),
+                               m_fonts.heading});
             pieces.append({taskTitle(task, t + 1), m_fonts.bold});
             pieces.append(
                 {(encrypt ? SheetWords::tr("Текст: %1") : SheetWords::tr("Криптограмма: %1"))
                      .arg(Printable::quoted(task.question())),
                  m_fonts.body});
-            pieces.append(
-                {SheetWords::tr("Ответ: %1").arg(Printable::quoted(task.answer())), m_fonts.bold});
+            pieces.append({SheetWords::tr("Ответ: %1").arg(Printable::quoted(shownAnswer(task))),
+                           m_fonts.bold});
+            if (shownAnswer(task).contains(QStringLiteral("   ")))
+                pieces.append({SheetWords::tr("Отдельно в конце — буквы-заполнители последней "
+                                              "таблицы."),
+                               m_fonts.small});
             Entry given = text(pieces);
             given.height += mm(kNear);
             m_pending.append(given);
@@ -271,7 +321,8 @@ private:
             label.paint(painter, top);
             for (int k = 0; k < stages.size(); ++k) {
                 GridPicture table = BlockSummary::picture(*script, summary->tables[int(stages[k])]);
-                if (stages[k] == SummaryStage::ReadOut)
+                // The reading order's numbers only where a cell has room for them to be read.
+                if (stages[k] == SummaryStage::ReadOut && side >= mm(kNumberedCell))
                     table.numbers = summary->readOrder;
                 const QPointF at(k * (place + gap), top + label.height);
                 GridPainter::paint(painter, at, table, style);
@@ -290,11 +341,23 @@ private:
     QVector<Entry> m_pending;
 };
 
+// Every page of a variant's task sheet names the variant and is numbered within it; the pages of
+// the answer sheet are numbered through.
 Paper::Document document(const QVector<Variant> &variants, Sheet sheet) {
-    return {title(sheet), [&variants, sheet](QPaintDevice &device) -> Paper::Flow {
+    const auto heading = [&variants, sheet](int index, int page, int pages) {
+        if (sheet == Sheet::Answers)
+            return SheetWords::tr("Ответы — стр. %1 из %2").arg(page).arg(pages);
+        return SheetWords::tr("Вариант %1 — стр. %2 из %3")
+            .arg(variants.value(index).number)
+            .arg(page)
+            .arg(pages);
+    };
+    return {title(sheet),
+            [&variants, sheet](QPaintDevice &device) -> Paper::Flow {
                 auto layout = std::make_shared<Layout>(variants, sheet, device);
                 return [layout](Entry &entry) { return layout->next(entry); };
-            }};
+            },
+            heading};
 }
 
 // Adds `before` pages to what `progress` is told, of `total` pages in all.
@@ -319,7 +382,7 @@ qsizetype firstTooLong(const QVector<Task> &tasks) {
     writer.setResolution(kDotsPerInch);
     const QVector<Variant> none;
     const Layout layout(none, Sheet::Tasks, writer);
-    const qreal room = pageHeight() - layout.heading(1).height;
+    const qreal room = pageHeight() - pageHeadingHeight() - layout.heading(Variant{}).height;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         if (layout.task(tasks.at(i), 1).height > room)
             return i;
@@ -345,7 +408,7 @@ QString answersFile(const QString &tasks) {
 }
 
 QString writeSheets(const QVector<Variant> &variants, const QString &tasks, const QString &answers,
-                    const Progress &progress) {
+                    const Progress &progress, const QVector<Companion> &companions) {
     QVector<Task> all;
     for (const Variant &variant : variants)
         all += variant.tasks;
@@ -374,13 +437,23 @@ QString writeSheets(const QVector<Variant> &variants, const QString &tasks, cons
         pdfs.append(*pdf);
         before += pages[i];
     }
+    QStringList files;
+    for (const auto &sheet : sheets)
+        files.append(sheet.first);
+    for (const Companion &companion : companions) {
+        if (companion.file.isEmpty())
+            return cannotWrite(companion.file,
+                               QCoreApplication::translate("Handout", "имя файла пусто"));
+        files.append(companion.file);
+        pdfs.append(companion.bytes);
+    }
     std::vector<std::unique_ptr<Files::OutputFile>> outputs;
     Files::OutputGroup group;
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
-        outputs.push_back(std::make_unique<Files::OutputFile>(sheets[i].first));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        outputs.push_back(std::make_unique<Files::OutputFile>(files[i]));
         Files::OutputFile &output = *outputs.back();
         if (!output.open() || output.device().write(pdfs[i]) != pdfs[i].size())
-            return cannotWrite(sheets[i].first, output.error());
+            return cannotWrite(files[i], output.error());
         group.join(output);
     }
     if (!group.commit())

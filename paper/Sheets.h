@@ -37,12 +37,19 @@ std::optional<QByteArray> sheetPdf(const QVector<Worksheet::Variant> &variants, 
 // The answer sheet's name beside the task sheet `tasks`: «задание.pdf», «задание-ответы.pdf».
 QString answersFile(const QString &tasks);
 
-// Writes the task sheet to `tasks` and, unless `answers` is empty, the answer sheet to `answers`,
-// as one group of outputs: both stand, or neither is new and the files they would have replaced
-// stay ("-" is standard output). A task too long for a page is
-// refused. Gives why they could not be written, or nothing, also when the work was cancelled,
-// which leaves no file.
+// A file written with the sheets, in the same group: its name and its bytes.
+struct Companion {
+    QString file;
+    QByteArray bytes;
+};
+
+// Writes the task sheet to `tasks`, unless `answers` is empty the answer sheet to `answers`, and
+// each of `companions` (a quiz of the same variants), as one group of outputs: all stand, or none
+// is new and the files they would have replaced stay ("-" is standard output). A task too long for
+// a page is refused. Gives why they could not be written, or nothing, also when the work was
+// cancelled, which leaves no file.
 QString writeSheets(const QVector<Worksheet::Variant> &variants, const QString &tasks,
-                    const QString &answers, const Progress &progress = {});
+                    const QString &answers, const Progress &progress = {},
+                    const QVector<Companion> &companions = {});
 
 } // namespace Paper

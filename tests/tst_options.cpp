@@ -45,7 +45,8 @@ OptionValues written(const Given &given) {
                 } else if constexpr (std::is_same_v<Value, std::optional<Language::Choice>>) {
                     if (value)
                         values.insert(name, Language::code(*value));
-                } else if constexpr (std::is_same_v<Value, std::optional<Worksheet::Kinds>>) {
+                } else if constexpr (std::is_same_v<Value, std::optional<Worksheet::Kinds>> ||
+                                     std::is_same_v<Value, std::optional<Fillers>>) {
                     if (value)
                         values.insert(name, QString::fromLatin1(entry.valueName)
                                                 .split(QLatin1Char('|'))

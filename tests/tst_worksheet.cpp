@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -130,6 +131,8 @@ std::optional<std::pair<QString, QByteArray>> pdfText(const QString &file) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Fillers)
+
 class WorksheetTest : public QObject {
     Q_OBJECT
 
@@ -149,15 +152,21 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("tasks");
+        QTest::addColumn<Fillers>("fillers");
         QTest::newRow("encryptions, drawn keys")
-            << int(Kinds::Encrypt) << QString() << 0 << 0 << 0 << 2;
-        QTest::newRow("decryptions, one key")
-            << int(Kinds::Decrypt) << QStringLiteral("клад") << 0 << 0 << 0 << 2;
-        QTest::newRow("mixed, keys of 5") << int(Kinds::Mixed) << QString() << 5 << 0 << 0 << 3;
-        QTest::newRow("mixed, a table 7 × 4") << int(Kinds::Mixed) << QString() << 0 << 7 << 4 << 2;
+            << int(Kinds::Encrypt) << QString() << 0 << 0 << 0 << 2 << Fillers::Cyrillic;
+        QTest::newRow("decryptions, one key") << int(Kinds::Decrypt) << QStringLiteral("клад") << 0
+                                              << 0 << 0 << 2 << Fillers::Cyrillic;
+        QTest::newRow("mixed, keys of 5")
+            << int(Kinds::Mixed) << QString() << 5 << 0 << 0 << 3 << Fillers::Cyrillic;
+        QTest::newRow("mixed, a table 7 × 4")
+            << int(Kinds::Mixed) << QString() << 0 << 7 << 4 << 2 << Fillers::Cyrillic;
         QTest::newRow("one key, a table 6 × 5")
-            << int(Kinds::Mixed) << QStringLiteral("сон") << 0 << 6 << 5 << 1;
+            << int(Kinds::Mixed) << QStringLiteral("сон") << 0 << 6 << 5 << 1 << Fillers::Cyrillic;
+        QTest::newRow("Latin fillers")
+            << int(Kinds::Mixed) << QString() << 0 << 0 << 0 << 2 << Fillers::Latin;
     }
+
     void answersGoBack() {
         QFETCH(int, kinds);
         QFETCH(QString, key);
@@ -165,7 +174,9 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, tasks);
+        QFETCH(Fillers, fillers);
         Settings settings;
+        settings.fillers = fillers;
         settings.kinds = Kinds(kinds);
         settings.key = key;
         settings.keyLength = keyLength;
@@ -233,7 +244,7 @@ private slots:
                 }
                 QCOMPARE(task.answer().size() % size, 0);
                 for (const QChar letter : encrypt ? task.fillers() : task.answer().mid(text.size()))
-                    QVERIFY(Padding::alphabet().contains(letter));
+                    QVERIFY(Padding::alphabet(fillers).chopped(1).contains(letter));
             }
             QSet<int> lines;
             for (int t = 0; t < tasks; ++t) {
@@ -246,6 +257,53 @@ private slots:
         // 30 × tasks texts dealt from a pool of five: each about as often as any other.
         for (const Text &text : kTexts)
             QVERIFY(std::abs(dealt.value(text.line) - 30 * tasks / 5) <= 2);
+    }
+
+    // No task has the text of the same task on the sheet before, nor a sheet a text twice, also
+    // when the pool holds just as many texts as a sheet has tasks; the texts are still dealt
+    // evenly and the sheets still differ.
+    void neighboursDiffer_data() {
+        QTest::addColumn<int>("pool");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("three texts, three tasks") << 3 << 3 << 1u;
+        QTest::newRow("two texts, two tasks") << 2 << 2 << 4u;
+        QTest::newRow("five texts, five tasks") << 5 << 5 << 9u;
+        QTest::newRow("four texts, three tasks") << 4 << 3 << 2u;
+        QTest::newRow("two texts, one task") << 2 << 1 << 3u;
+    }
+    void neighboursDiffer() {
+        QFETCH(int, pool);
+        QFETCH(int, tasks);
+        QFETCH(quint32, seed);
+        Settings settings;
+        settings.kinds = Kinds::Mixed;
+        settings.variants = 30;
+        settings.tasks = tasks;
+        settings.seed = seed;
+        settings.keyLetters = Worksheet::keyLetters(kTexts);
+        const QVector<Variant> variants = Worksheet::make(kTexts.mid(0, pool), settings);
+        QHash<int, int> dealt;
+        QSet<QStringList> sheets;
+        for (int v = 0; v < variants.size(); ++v) {
+            QSet<int> lines;
+            QStringList sheet;
+            for (int t = 0; t < tasks; ++t) {
+                const int line = variants[v].tasks[t].line;
+                lines.insert(line);
+                ++dealt[line];
+                sheet << variants[v].tasks[t].question() << variants[v].tasks[t].run->key();
+                if (v > 0)
+                    QVERIFY2(
+                        line != variants[v - 1].tasks[t].line,
+                        qPrintable(QStringLiteral("variant %1, task %2").arg(v + 1).arg(t + 1)));
+            }
+            QCOMPARE(lines.size(), tasks);
+            sheets.insert(sheet);
+        }
+        QCOMPARE(sheets.size(), variants.size());
+        for (int i = 0; i < pool; ++i)
+            QVERIFY(std::abs(dealt.value(kTexts[i].line) - 30 * tasks / pool) <= 2);
     }
 
     // The same texts, settings and seed give the same variants; another seed others.
@@ -316,8 +374,9 @@ private slots:
         REQUIRE_PDF_TEXT(taskText);
         const QString given = withoutSpaces(taskText->first);
         const QString answered = withoutSpaces(pdfText(answers)->first);
-        // Each variant's sheet, from its heading to the next one.
-        const QStringList sheets = given.split(QRegularExpression(QStringLiteral("Вариант\\d")));
+        // Each variant's sheet, from its heading to the next one: not the pages' heading lines.
+        const QStringList sheets =
+            given.split(QRegularExpression(QStringLiteral("Вариант\\d(?!—)")));
         QCOMPARE(sheets.size(), 4);
 
         Settings settings;
@@ -343,6 +402,121 @@ private slots:
             }
         }
         QVERIFY(given.contains(QStringLiteral("Фамилияиимя:")));
+    }
+
+    // Every page of a variant names the variant and its page of the variant's pages, a variant of
+    // 10 × 10 tables running over several; the name and class lines stay on its first page.
+    void everyPageNamed() {
+        const QString tasks = dir.filePath(QStringLiteral("named.pdf"));
+        const Outcome outcome =
+            run({QStringLiteral("exercise"), QStringLiteral("--command"), QStringLiteral("mixed"),
+                 QStringLiteral("--variants"), QStringLiteral("3"), QStringLiteral("--tasks"),
+                 QStringLiteral("3"), QStringLiteral("--key-length"), QStringLiteral("10"),
+                 QStringLiteral("--seed"), QStringLiteral("2"), QStringLiteral("--pdf"), tasks},
+                kInput);
+        QCOMPARE(outcome.status, 0);
+        const auto read = pdfText(tasks);
+        REQUIRE_PDF_TEXT(read);
+        QStringList pages = read->first.split(QLatin1Char('\f'));
+        pages.removeLast(); // after the last page's form feed
+        QCOMPARE(pages.size(), 9);
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString page = withoutSpaces(pages[i]);
+            const QString named =
+                QStringLiteral("Вариант%1—стр.%2из3").arg(i / 3 + 1).arg(i % 3 + 1);
+            QVERIFY2(page.contains(named), qPrintable(page.left(60)));
+            QCOMPARE(page.contains(QStringLiteral("Фамилияиимя:")), i % 3 == 0);
+        }
+    }
+
+    // The quiz file holds a category named after the exercise and a case-sensitive short-answer
+    // question for each variant and task: the task with its tables, and one full-mark answer,
+    // the answer sheet's. The same seed gives the same bytes; a quiz that cannot be written
+    // leaves no sheet either.
+    void theQuizMarks() {
+        const QString tasks = dir.filePath(QStringLiteral("quiz.pdf"));
+        const QString answers = dir.filePath(QStringLiteral("quiz-answers.pdf"));
+        const auto write = [&](const QString &quiz) {
+            return run({QStringLiteral("exercise"), QStringLiteral("--command"),
+                        QStringLiteral("mixed"), QStringLiteral("--variants"), QStringLiteral("3"),
+                        QStringLiteral("--tasks"), QStringLiteral("2"), QStringLiteral("--seed"),
+                        QStringLiteral("5"), QStringLiteral("--pdf"), tasks,
+                        QStringLiteral("--answers"), answers, QStringLiteral("--moodle"), quiz},
+                       kInput);
+        };
+        const QString quiz = dir.filePath(QStringLiteral("quiz.xml"));
+        QCOMPARE(write(quiz).status, 0);
+        const QByteArray bytes = contents(quiz);
+        QCOMPARE(write(dir.filePath(QStringLiteral("again.xml"))).status, 0);
+        QVERIFY(bytes == contents(dir.filePath(QStringLiteral("again.xml"))));
+
+        Settings settings;
+        settings.kinds = Kinds::Mixed;
+        settings.variants = 3;
+        settings.seed = 5;
+        settings.keyLetters = Worksheet::keyLetters(kTexts);
+        QStringList expected;
+        for (const Variant &variant : Worksheet::make(kTexts, settings))
+            for (const Task &task : variant.tasks)
+                expected << task.answer();
+        const auto sheet = pdfText(answers);
+        REQUIRE_PDF_TEXT(sheet);
+        const QString answered = withoutSpaces(sheet->first);
+
+        QXmlStreamReader xml(bytes);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("quiz"));
+        QStringList types;
+        QStringList given;
+        while (xml.readNextStartElement()) {
+            QCOMPARE(xml.name(), QLatin1String("question"));
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            types << type;
+            QHash<QString, QString> fields;
+            int fullMarks = 0;
+            while (xml.readNextStartElement()) {
+                const QString name = xml.name().toString();
+                const QString format = xml.attributes().value(QLatin1String("format")).toString();
+                const QString fraction =
+                    xml.attributes().value(QLatin1String("fraction")).toString();
+                if (name == QLatin1String("category") || name == QLatin1String("name") ||
+                    name == QLatin1String("questiontext") || name == QLatin1String("answer")) {
+                    QVERIFY(xml.readNextStartElement());
+                    QCOMPARE(xml.name(), QLatin1String("text"));
+                    const QString text = xml.readElementText();
+                    if (name == QLatin1String("questiontext"))
+                        QCOMPARE(format, QStringLiteral("html"));
+                    if (name == QLatin1String("answer") && fraction == QLatin1String("100")) {
+                        ++fullMarks;
+                        given << text;
+                    }
+                    fields.insert(name, text);
+                    xml.skipCurrentElement();
+                } else {
+                    fields.insert(name, xml.readElementText());
+                }
+            }
+            if (type == QLatin1String("category")) {
+                QCOMPARE(fields.value(QStringLiteral("category")),
+                         QStringLiteral("$course$/top/quiz"));
+                continue;
+            }
+            QCOMPARE(type, QStringLiteral("shortanswer"));
+            QCOMPARE(fullMarks, 1);
+            QCOMPARE(fields.value(QStringLiteral("usecase")), QStringLiteral("1"));
+            QVERIFY(!fields.value(QStringLiteral("name")).isEmpty());
+            QVERIFY(
+                fields.value(QStringLiteral("questiontext")).contains(QStringLiteral("<table")));
+            QVERIFY2(answered.contains(given.last()), qPrintable(given.last()));
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(types.value(0), QStringLiteral("category"));
+        QCOMPARE(given, expected);
+
+        QFile::remove(tasks);
+        const Outcome refused = write(dir.filePath(QStringLiteral("no-such-folder/quiz.xml")));
+        QCOMPARE(refused.status, 1);
+        QVERIFY(!QFile::exists(tasks));
     }
 
     // What cannot make tasks is refused with status 2 and one line, and nothing is written.

@@ -34,8 +34,8 @@ QString BlockUnits::text() const {
     return text;
 }
 
-BlockReader::BlockReader(Command command, int blockSize, quint32 seed)
-    : m_command(command), m_size(blockSize), m_seed(seed),
+BlockReader::BlockReader(Command command, int blockSize, quint32 seed, Fillers fillers)
+    : m_command(command), m_size(blockSize), m_seed(seed), m_fillers(fillers),
       m_buffer(kPiece + Utf8::kReach + kSlack, Qt::Uninitialized) {}
 
 // Checks and counts the sequences of a piece; gives where its whole well-formed ones end.
@@ -112,7 +112,7 @@ BlockReader::Stop BlockReader::pass(QIODevice &device, BlockVisitor *visitor, bo
         return Stop::End;
     m_block.textLength = m_block.count;
     if (m_command == Command::Encrypt) {
-        Padding padding(m_seed);
+        Padding padding(m_seed, m_fillers);
         while (m_block.count < m_size) {
             const Utf8::Sequence letter = Utf8::encode(padding.letter().unicode());
             m_block.cells[m_block.count] = letter.bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cipher/Padding.h"
 #include "cipher/Step.h"
 #include "cipher/Table.h"
 
@@ -40,8 +41,9 @@ protected:
 };
 
 // Cuts a text in UTF-8 into blocks of code units as Script does: an encryption's spaces removed,
-// its last block filled up with letters drawn from a fresh Padding of `seed`, a decryption's
-// last block as short as it is. Malformed UTF-8 stops it at the offset of its first byte.
+// its last block filled up with letters of `fillers` drawn from a fresh Padding of `seed`, a
+// decryption's last block as short as it is. Malformed UTF-8 stops it at the offset of its first
+// byte.
 class BlockReader {
 public:
     enum class Stop {
@@ -51,7 +53,7 @@ public:
         Visitor,     // the visitor stopped the pass
     };
 
-    BlockReader(Command command, int blockSize, quint32 seed);
+    BlockReader(Command command, int blockSize, quint32 seed, Fillers fillers = Fillers::Cyrillic);
 
     // One pass over the text from where `device` stands to its end, in pieces of kPiece bytes,
     // that hands each block to `visitor`. A text `checked` has been counted to its end before
@@ -84,6 +86,7 @@ private:
     Command m_command;
     int m_size;
     quint32 m_seed;
+    Fillers m_fillers;
     QByteArray m_buffer;
     BlockUnits m_block;
     int m_handed = 0;

@@ -42,7 +42,7 @@ public:
     Run(const Job &job, Streams::Output &output)
         : m_job(job), m_output(output),
           m_reader(job.command, job.width * job.height,
-                   job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch()))) {}
+                   job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch())), job.fillers) {}
 
     int exec(QFile &file) {
         QString error;

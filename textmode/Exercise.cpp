@@ -8,12 +8,15 @@
 #include "Words.h"
 
 #include "files/Files.h"
+#include "i18n/Language.h"
 #include "paper/Handout.h"
+#include "paper/Quiz.h"
 #include "paper/Sheets.h"
 #include "worksheet/Worksheet.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -56,6 +59,10 @@ std::optional<Worksheet::Settings> settingsOf(const Request &request, const Job 
     settings.variants = given.variants.value_or(settings.variants);
     settings.tasks = given.tasks.value_or(settings.tasks);
     settings.seed = job.seed.value_or(quint32(QDateTime::currentMSecsSinceEpoch()));
+    // A class that reads the sheets in English writes in Latin letters.
+    settings.fillers = given.fillers || Language::current() == Language::Choice::Russian
+                           ? job.fillers
+                           : Fillers::Latin;
     if (!given.pdf) {
         error = Say::tr("Не задан лист заданий: нужен --pdf с именем файла.");
         return std::nullopt;
@@ -171,7 +178,11 @@ int run(const Request &request, const Job &job, QFile &file) {
         if (!over.isEmpty())
             return fail(over, kBadInput);
     }
-    error = Paper::writeSheets(variants, job.pdf, answers);
+    // The quiz joins the sheets: all of them are written, or none.
+    QVector<Paper::Companion> companions;
+    if (const std::optional<QString> &quiz = request.options.moodle)
+        companions.append({*quiz, Paper::quizXml(variants, QFileInfo(job.pdf).completeBaseName())});
+    error = Paper::writeSheets(variants, job.pdf, answers, {}, companions);
     return error.isEmpty() ? ExitStatus::kDone : fail(error, ExitStatus::kNotWritten);
 }
 

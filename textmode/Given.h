@@ -33,4 +33,6 @@ struct Given {
     std::optional<int> variants;
     std::optional<int> tasks;
     std::optional<QString> answers;
+    std::optional<Fillers> fillers;
+    std::optional<QString> moodle;
 };

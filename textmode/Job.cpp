@@ -139,6 +139,7 @@ bool cipher(const Request &request, Job &job, QString &error) {
     }
 
     job.seed = given.seed;
+    job.fillers = given.fillers.value_or(Fillers::Cyrillic);
     job.steps = given.steps;
     return paper(given, job, error) && animation(given, job, error);
 }

@@ -2,6 +2,7 @@
 
 #include "Request.h"
 
+#include "cipher/Padding.h"
 #include "cipher/Step.h"
 #include "cryptanalysis/KeyFinder.h"
 
@@ -20,14 +21,15 @@ struct Job {
     int height = 8;
     // The padding letters' seed, and exercise's for its draws; the clock's when absent.
     std::optional<quint32> seed;
-    bool steps = false;           // every step's sentence goes before the result
-    QString pdf;                  // a handout to write, or exercise's task sheets
-    bool allSteps = false;        // the handout shows every step, not each block's tables
-    std::optional<int> maxPages;  // a PDF's most pages; the paper's own limit when absent
-    QString png;                  // a folder for the pictures of the steps
-    QString gif;                  // an animation to write
-    int frameMilliseconds = 0;    // how long the animation holds a step; its own pace when 0
-    bool noText = false;          // the animation shows no sentences
+    Fillers fillers = Fillers::Cyrillic; // the padding letters' alphabet
+    bool steps = false;                  // every step's sentence goes before the result
+    QString pdf;                         // a handout to write, or exercise's task sheets
+    bool allSteps = false;               // the handout shows every step, not each block's tables
+    std::optional<int> maxPages;         // a PDF's most pages; the paper's own limit when absent
+    QString png;                         // a folder for the pictures of the steps
+    QString gif;                         // an animation to write
+    int frameMilliseconds = 0;           // how long the animation holds a step; its own pace when 0
+    bool noText = false;                 // the animation shows no sentences
     std::optional<int> maxFrames; // the animation's most frames; the paper's own limit when absent
     QString file;                 // the text; standard input when empty or "-"
 

@@ -42,10 +42,11 @@ struct CommandEntry {
 // Where an option's value goes, which is also how it is read: a switch, a text (a name that is
 // absent and a name that is empty differ), a whole number within the line's range, the
 // interface's language (ru or en, case aside), or one of the words of the line's value name.
-using Field = std::variant<bool Given::*, QString Given::*, std::optional<QString> Given::*,
-                           std::optional<int> Given::*, std::optional<quint32> Given::*,
-                           std::optional<Language::Choice> Given::*,
-                           std::optional<Worksheet::Kinds> Given::*>;
+using Field =
+    std::variant<bool Given::*, QString Given::*, std::optional<QString> Given::*,
+                 std::optional<int> Given::*, std::optional<quint32> Given::*,
+                 std::optional<Language::Choice> Given::*, std::optional<Worksheet::Kinds> Given::*,
+                 std::optional<Fillers> Given::*>;
 
 enum Flag : unsigned {
     kDraws = 1,   // it draws the window's grid, which needs a display platform
@@ -213,6 +214,19 @@ inline constexpr OptionEntry kOptions[] = {
                        "Записать ответы в PDF-файл: по вариантам и заданиям ответ и таблицы "
                        "каждого блока, как в раздаточном материале."),
      verbs(Verb::Exercise), &Given::answers, nullptr, 0, 0, kDraws},
+    {"fillers", "cyrillic|latin",
+     QT_TRANSLATE_NOOP("TextMode",
+                       "Буквы-заполнители: cyrillic — от «а» до «ш», latin — от «a» до «y». По "
+                       "умолчанию кириллица, а у exercise на английском (--lang en) — латиница."),
+     verbs(Verb::Encrypt) | verbs(Verb::Exercise), &Given::fillers,
+     QT_TRANSLATE_NOOP("TextMode", "Заполнители задаются как cyrillic или latin, а не «%1».")},
+    {"moodle", QT_TRANSLATE_NOOP("TextMode", "файл"),
+     QT_TRANSLATE_NOOP(
+         "TextMode",
+         "Записать те же варианты файлом вопросов Moodle XML: категория по имени листа заданий, "
+         "по вопросу «короткий ответ» на вариант и задание, с учётом регистра. Пишется вместе с "
+         "листами: всё или ничего."),
+     verbs(Verb::Exercise), &Given::moodle},
 };
 
 // The command of that name, or nullptr.

@@ -20,7 +20,8 @@ QString refusal(const Request &request, const Job &job) {
     QVector<std::pair<QString, QString>> outputs; // an option and the file it names
     for (const auto &[option, name] :
          {std::pair(QStringLiteral("--pdf"), job.pdf), std::pair(QStringLiteral("--gif"), job.gif),
-          std::pair(QStringLiteral("--answers"), request.options.answers.value_or(QString()))}) {
+          std::pair(QStringLiteral("--answers"), request.options.answers.value_or(QString())),
+          std::pair(QStringLiteral("--moodle"), request.options.moodle.value_or(QString()))}) {
         if (name.isEmpty())
             continue;
         if (name == standardOutput && job.verb != Verb::Exercise)

@@ -23,7 +23,7 @@ PaperOutputs::~PaperOutputs() {
 int PaperOutputs::draw(const QByteArray &bytes, quint32 seed) {
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decode(bytes);
-    Padding padding(seed);
+    Padding padding(seed, m_job.fillers);
     const auto script = std::make_shared<const Script>(m_job.command, text, m_job.width,
                                                        m_job.height, m_job.key, padding);
     const Paper::Detail detail = m_job.allSteps ? Paper::Detail::EveryStep : Paper::Detail::Summary;

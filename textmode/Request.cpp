@@ -145,12 +145,13 @@ bool take(const OptionEntry &entry, const QString &text, Given &given) {
             } else if constexpr (std::is_same_v<Value, std::optional<Language::Choice>>) {
                 given.*field = Language::named(text);
                 return (given.*field).has_value();
-            } else if constexpr (std::is_same_v<Value, std::optional<Worksheet::Kinds>>) {
+            } else if constexpr (std::is_same_v<Value, std::optional<Worksheet::Kinds>> ||
+                                 std::is_same_v<Value, std::optional<Fillers>>) {
                 const int at =
                     QString::fromLatin1(entry.valueName).split(QLatin1Char('|')).indexOf(text);
                 if (at < 0)
                     return false;
-                given.*field = Worksheet::Kinds(at);
+                given.*field = typename Value::value_type(at);
             } else {
                 qint64 value = 0;
                 if (!number(entry, text, value))

@@ -4,6 +4,7 @@
 #include "cipher/Script.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ Task task(Command command, const Worksheet::Text &text, const QString &key,
           const Settings &settings, quint32 fillerSeed) {
     const int width = settings.width > 0 ? settings.width : int(key.size());
     const int height = settings.height > 0 ? settings.height : int(key.size());
-    Padding padding(fillerSeed);
+    Padding padding(fillerSeed, settings.fillers);
     auto run =
         std::make_shared<const Script>(Command::Encrypt, text.text, width, height, key, padding);
     if (command == Command::Decrypt)
@@ -102,6 +103,27 @@ private:
     QVector<int> m_deck;
 };
 
+// Where the dealer had only a task's neighbouring text left for it, which happens when the pool
+// holds no more texts than a sheet has tasks, swaps that task's text with another's: both then
+// differ from the sheet before, the texts of the neighbour being all different and so the texts
+// swapped in. A swap that would not mend it, which a pool of repeated texts may give, is skipped.
+void keepFromNeighbour(QVector<int> &dealt, const QVector<int> &before) {
+    if (before.isEmpty())
+        return;
+    const qsizetype count = dealt.size();
+    for (qsizetype t = 0; t < count; ++t) {
+        if (dealt[t] != before[t])
+            continue;
+        for (qsizetype step = 1; step < count; ++step) {
+            const qsizetype other = (t + step) % count;
+            if (dealt[other] != before[t] && dealt[t] != before[other]) {
+                std::swap(dealt[t], dealt[other]);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace Worksheet {
@@ -152,12 +174,13 @@ QVector<Variant> make(const QVector<Text> &texts, const Settings &settings) {
         variant.number = v + 1;
         // No text twice on a sheet, nor where the neighbour's sheet has it.
         QVector<int> dealt;
+        QStringList keys;
+        QVector<quint32> fillerSeeds;
         for (int t = 0; t < settings.tasks; ++t) {
             QVector<int> avoided = dealt;
             if (!before.isEmpty())
                 avoided.append(before.at(t));
             dealt.append(dealer.deal(avoided));
-            const Text &text = texts.at(dealt.last());
             QString key = settings.key;
             if (key.isEmpty()) {
                 const int length = settings.keyLength > 0
@@ -165,9 +188,13 @@ QVector<Variant> make(const QVector<Text> &texts, const Settings &settings) {
                                        : int(random.bounded(shortest, longest + 1));
                 key = drawnKey(settings.keyLetters, length, random);
             }
-            variant.tasks.append(
-                task(commandOf(settings.kinds, t), text, key, settings, random.generate()));
+            keys.append(key);
+            fillerSeeds.append(random.generate());
         }
+        keepFromNeighbour(dealt, before);
+        for (int t = 0; t < settings.tasks; ++t)
+            variant.tasks.append(task(commandOf(settings.kinds, t), texts.at(dealt.at(t)),
+                                      keys.at(t), settings, fillerSeeds.at(t)));
         variants.append(variant);
         before = dealt;
     }

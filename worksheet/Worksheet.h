@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cipher/Padding.h"
 #include "cipher/Step.h"
 
 #include <QString>
@@ -29,10 +30,11 @@ struct Settings {
     int keyLength = 0; // the drawn keys' length; 0 to draw it from 3 to 6 as well
     int width = 0;     // the table's sides; 0 for the key's length
     int height = 0;
-    int variants = 1;   // how many students' sheets
-    int tasks = 2;      // how many tasks on each
-    quint32 seed = 0;   // of every draw
-    QString keyLetters; // what drawn keys are made of, in their order
+    int variants = 1;                    // how many students' sheets
+    int tasks = 2;                       // how many tasks on each
+    quint32 seed = 0;                    // of every draw
+    QString keyLetters;                  // what drawn keys are made of, in their order
+    Fillers fillers = Fillers::Cyrillic; // the alphabet of the filler letters
 };
 
 // One task: what the student is given, and what the run it asks for gives.
