@@ -78,8 +78,8 @@ private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { closeWindow(); }
 
-    // Answered in every way, a run ends with the same steps and result as without practice; the
-    // first answers alone count.
+    // Answered in every way, a run ends with the same result as without practice, and without a
+    // key with the same steps; the first answers alone count.
     void endsAsWithoutPractice_data() {
         QTest::addColumn<bool>("encrypt");
         QTest::addColumn<bool>("keyed");
@@ -144,7 +144,12 @@ private slots:
                     get<QToolButton>("Step_forward")->click();
             });
         });
-        QCOMPARE(run(encrypt), plain);
+        // Keyed, a practised run exchanges lines where a plain one copies them.
+        const QStringList practised = run(encrypt);
+        if (keyed)
+            QCOMPARE(practised.last(), plain.last());
+        else
+            QCOMPARE(practised, plain);
         QVERIFY(asked > 0);
         const QString score = QStringLiteral("верно %1 из %2").arg(right ? asked : 0).arg(asked);
         QVERIFY2(form->windowTitle().endsWith(QStringLiteral(", ") + score),

@@ -1,5 +1,7 @@
 // The questions a learner answers before the steps of a run in practice: which steps ask, and the
 // cells that answer right.
+#include "cipher/CellStore.h"
+#include "cipher/KeyOrder.h"
 #include "cipher/Padding.h"
 #include "cipher/Question.h"
 #include "cipher/Script.h"
@@ -73,8 +75,8 @@ private slots:
                "R(1,2) R(2,0) R(2,1)";
         QTest::newRow("keyed decryption")
             << false << "abcdefghi" << 3 << 3 << "cab"
-            << "W(0,0) W(0,1) W(0,2) W(1,0) W(1,1) W(1,2) W(2,0) W(2,1) row1=2/4 row2=0/4 "
-               "col1=2/4 col2=0/4 S(0,0)";
+            << "W(0,0) W(0,1) W(0,2) W(1,0) W(1,1) W(1,2) W(2,0) W(2,1) row1=2/4 row2=2/4 "
+               "col1=2/4 col2=2/4 S(0,0)";
         QTest::newRow("decryption, wider than high") << false << "abcdef" << 3 << 2 << ""
                                                      << "W(0,0) W(0,1) W(1,0) W(1,1) W(2,0) S(0,0)";
         QTest::newRow("key in order: no line moves") << true << "abcd" << 2 << 2 << "ab"
@@ -95,8 +97,83 @@ private slots:
         QFETCH(QString, asked);
         Padding padding(1);
         const Script script(encrypt ? Command::Encrypt : Command::Decrypt, text, width, height, key,
-                            padding);
+                            padding, Passes::Swapping);
         QCOMPARE(transcript(script), asked);
+    }
+
+    // A copying pass may show a line twice and hide the one a place calls for: no line question.
+    void asksNoLineWhenCopying() {
+        Padding padding(1);
+        const Script script(Command::Encrypt, QStringLiteral("abcdefghi"), 3, 3,
+                            QStringLiteral("cab"), padding);
+        QCOMPARE(transcript(script), QStringLiteral("F(0,0) R(0,0) R(0,1) R(0,2) R(1,0) R(1,1) "
+                                                    "R(1,2) R(2,0) R(2,1)"));
+    }
+
+    // Whatever the grid shows when a line question waits answers it: the key cell of the line
+    // that answers holds the key character the place calls for, and the key cells of the lines
+    // not yet placed hold those that the places still to come call for. The exchanges read out
+    // what the copies do.
+    void answerIsOnTheGrid_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<QString>("key");
+        for (const bool encrypt : {true, false}) {
+            for (int side = 2; side <= 10; ++side) {
+                const char *command = encrypt ? "encryption" : "decryption";
+                const QString distinct = QStringLiteral("яключевойд").left(side);
+                QTest::addRow("%s, %d, %s", command, side, qPrintable(distinct))
+                    << encrypt << distinct;
+                // Capitals, «ё», Latin letters and digits, in the order of their codes.
+                const QString mixed = QStringLiteral("яЁa1ёЯbкZ0").left(side);
+                QTest::addRow("%s, %d, %s", command, side, qPrintable(mixed)) << encrypt << mixed;
+            }
+        }
+    }
+    void answerIsOnTheGrid() {
+        QFETCH(bool, encrypt);
+        QFETCH(QString, key);
+        const int side = int(key.size());
+        Padding padding(1);
+        const Script script(encrypt ? Command::Encrypt : Command::Decrypt,
+                            QStringLiteral("ПРИВЕТМИРДРУЗЬЯ!").repeated(7).left(side * side), side,
+                            side, key, padding, Passes::Swapping);
+        const QVector<Step> steps = script.steps(0);
+        const auto readOut = [](const QVector<Step> &steps) {
+            QString out;
+            for (const Step &step : steps)
+                out += step.output;
+            return out;
+        };
+        const Script copying(script.command(), script.text(), side, side, key, padding);
+        QCOMPARE(readOut(steps), readOut(copying.steps(0)));
+        CellStore grid(side + 1, side + 1);
+        int questions = 0;
+        for (const Step &step : steps) {
+            const std::optional<Question> question = Question::before(script, step);
+            if (question && question->kind == Question::LineMoved) {
+                ++questions;
+                const bool columns = question->line == Line::Columns;
+                const auto keyCell = [&](int line) {
+                    return columns ? grid.cell(line, side) : grid.cell(side, line);
+                };
+                const QPoint answer = question->answer.value(0);
+                QCOMPARE(keyCell(columns ? answer.x() : answer.y()), step.character);
+                const QString order = encrypt ? sortedKey(key) : key;
+                QStringList still;
+                QStringList shown;
+                for (int line = question->place - 1; line < side; ++line) {
+                    still << order.mid(line, 1);
+                    shown << keyCell(line);
+                }
+                still.sort();
+                shown.sort();
+                QCOMPARE(shown, still);
+            }
+            for (const CellChange &change : step.changes)
+                if (CellStore::contains(change.column, change.row))
+                    grid.setCell(change.column, change.row, change.after);
+        }
+        QVERIFY(questions > 0);
     }
 
     void asksInOneSentence_data() {
