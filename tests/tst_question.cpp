@@ -2,6 +2,7 @@
 // cells that answer right.
 #include "cipher/CellStore.h"
 #include "cipher/KeyOrder.h"
+#include "cipher/Misconception.h"
 #include "cipher/Padding.h"
 #include "cipher/Question.h"
 #include "cipher/Script.h"
@@ -45,6 +46,18 @@ QString transcript(const Script &script) {
         }
     }
     return asked.join(QLatin1Char(' '));
+}
+
+// A question as a test names it: col3 or row2 by its place, F, W, R or S with the asked cell.
+QString label(const Question &question, const Step &step) {
+    if (question.kind == Question::LineMoved)
+        return QStringLiteral("%1%2")
+            .arg(QLatin1String(question.line == Line::Columns ? "col" : "row"))
+            .arg(question.place);
+    return QStringLiteral("%1(%2,%3)")
+        .arg(QLatin1Char("FWRS"[question.kind]))
+        .arg(step.column)
+        .arg(step.row);
 }
 
 } // namespace
@@ -174,6 +187,73 @@ private slots:
                     grid.setCell(change.column, change.row, change.after);
         }
         QVERIFY(questions > 0);
+    }
+
+    // A wrong choice is explained by the mistake that leads to it, in a sentence that names what
+    // was chosen; a choice that no mistake explains is named all the same.
+    void explainsAWrongChoice_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QPoint>("chosen");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("names");
+        const auto add = [](const char *name, bool encrypt, const char *key, const char *asked,
+                            QPoint chosen, Misconception::Kind kind, const char *names) {
+            QTest::newRow(name) << encrypt << QString::fromUtf8(key) << QString::fromUtf8(asked)
+                                << chosen << int(kind) << QString::fromUtf8(names);
+        };
+        using M = Misconception;
+        add("written order", true, "ёжаб", "col1", {0, 2}, M::WrittenOrder, "«ё»");
+        add("written order, later place", true, "бва", "col2", {1, 0}, M::WrittenOrder, "«в»");
+        add("sorted order, decrypting", false, "бва", "row1", {1, 0}, M::WrittenOrder, "«а»");
+        add("«ё» after «я»", true, "ёжаб", "col3", {2, 1}, M::Alphabet, "«ё»");
+        add("capitals first", true, "вБа", "col1", {2, 0}, M::Alphabet, "заглавные");
+        add("latin first", true, "яbа", "col1", {2, 0}, M::Alphabet, "латинские");
+        add("digits first", true, "ж1а", "col1", {2, 0}, M::Alphabet, "цифры");
+        add("inverse move", true, "бва", "col1", {1, 2}, M::InverseMove, "«б»");
+        add("inverse move, decrypting", false, "бва", "row1", {0, 2}, M::InverseMove, "«а»");
+        add("read by rows", true, "", "R(0,1)", {1, 0}, M::ByRows, "справа");
+        add("rows' pass forgotten", true, "бва", "R(0,1)", {0, 2}, M::RowsForgotten, "строке 2");
+        add("written by rows", false, "", "W(0,1)", {1, 0}, M::WrittenByRows, "справа");
+        add("a key cell for a letter", true, "бва", "R(0,1)", {3, 0}, M::NotACandidate, "ключа");
+        add("a letter already read", true, "", "R(0,1)", {0, 0}, M::NotACandidate, "прочитана");
+        add("a cell already written", false, "", "W(0,1)", {0, 0}, M::NotACandidate, "уже есть");
+        add("the key's own line", true, "бва", "col1", {3, 1}, M::NotACandidate, "ключ");
+        add("a line already placed", true, "бва", "col2", {0, 1}, M::NotACandidate, "месте 1");
+        add("no known mistake, a line", true, "ёжаб", "col1", {1, 0}, M::None,
+            "столбец под «ж»: «ж» — 3-й");
+        add("no known mistake, a letter", true, "", "R(0,1)", {2, 2}, M::None,
+            "строка 3, столбец 3");
+    }
+    void explainsAWrongChoice() {
+        QFETCH(bool, encrypt);
+        QFETCH(QString, key);
+        QFETCH(QString, asked);
+        QFETCH(QPoint, chosen);
+        QFETCH(int, kind);
+        QFETCH(QString, names);
+        const int side = key.isEmpty() ? 3 : int(key.size());
+        Padding padding(1);
+        const Script script(encrypt ? Command::Encrypt : Command::Decrypt,
+                            QStringLiteral("abcdefghijklmnop").left(side * side), side, side, key,
+                            padding, Passes::Swapping);
+        CellStore grid(side + 1, side + 1);
+        for (const Step &step : script.steps(0)) {
+            const std::optional<Question> question = Question::before(script, step);
+            if (question && label(*question, step) == asked) {
+                QVERIFY(!question->isRight(chosen));
+                const Misconception found =
+                    Misconception::explain(script, step, *question, grid, chosen);
+                QVERIFY2(found.sentence.contains(names), qPrintable(found.sentence));
+                QCOMPARE(int(found.kind), kind);
+                return;
+            }
+            for (const CellChange &change : step.changes)
+                if (CellStore::contains(change.column, change.row))
+                    grid.setCell(change.column, change.row, change.after);
+        }
+        QFAIL("not asked");
     }
 
     void asksInOneSentence_data() {
