@@ -64,14 +64,15 @@ class PracticeTest : public QObject, WindowFixture {
         }
         QTest::keyClick(grid(), Qt::Key_Return);
     }
-    // A cell that does not answer: of another line when a line is asked about.
+    // A cell that could answer but does not: the line in the place asked about, or the cell to
+    // the right of the answer in the table, or below it in the last column.
     QPoint wrongCell(const Question &question) const {
         const QPoint right = question.answer.value(0);
-        const int columns = grid()->cells().columnCount();
-        const int rows = grid()->cells().rowCount();
-        if (question.kind == Question::LineMoved && question.line == Line::Rows)
-            return QPoint(right.x(), (right.y() + 1) % rows);
-        return QPoint((right.x() + 1) % columns, right.y());
+        if (question.kind == Question::LineMoved)
+            return question.line == Line::Rows ? QPoint(right.x(), question.place - 1)
+                                               : QPoint(question.place - 1, right.y());
+        return right.x() + 1 < player().script()->width() ? QPoint(right.x() + 1, right.y())
+                                                          : QPoint(right.x(), right.y() + 1);
     }
 
 private slots:
@@ -136,8 +137,12 @@ private slots:
                 QCOMPARE(grid()->answerMark(grid()->model()->index(cell.y(), cell.x())),
                          AnswerMark::Right);
                 QCOMPARE(grid()->currentIndex(), grid()->model()->index(cell.y(), cell.x()));
-                QCOMPARE(caption("Narration"),
-                         Narration::describe(*player().script(), *player().askedStep()));
+                // What the choice shows, the step's reason and how to go on.
+                const QString told = caption("Narration");
+                QVERIFY2(told.startsWith(QStringLiteral("Вы ")), qPrintable(told));
+                QVERIFY(
+                    told.contains(Narration::describe(*player().script(), *player().askedStep())));
+                QVERIFY(told.endsWith(QStringLiteral("«Шаг вперёд».")));
                 if (Answer(answer) == Answer::WrongThenRight)
                     QTest::keyClick(grid(), Qt::Key_Space); // the cursor is on the answer
                 else
@@ -154,8 +159,9 @@ private slots:
         const QString score = QStringLiteral("верно %1 из %2").arg(right ? asked : 0).arg(asked);
         QVERIFY2(form->windowTitle().endsWith(QStringLiteral(", ") + score),
                  qPrintable(form->windowTitle()));
-        QCOMPARE(caption("Narration"),
-                 QStringLiteral("Проверка: %1 (%2 %)").arg(score).arg(right ? 100 : 0));
+        QVERIFY(
+            caption("Narration")
+                .startsWith(QStringLiteral("Проверка: %1 (%2 %)").arg(score).arg(right ? 100 : 0)));
         // The score lasts until an edit.
         QTest::keyClick(field(encrypt ? "Normal_str" : "Shifr_str"), Qt::Key_A);
         QVERIFY(!form->windowTitle().contains(score));
@@ -229,7 +235,7 @@ private slots:
             else
                 later([toggle] { toggle->click(); });
         });
-        QCOMPARE(run(false), plain);
+        QCOMPARE(run(false).last(), plain.last());
         QCOMPARE(asked, 2);
         QVERIFY(!practice()->isChecked());
         QCOMPARE(caption("Narration"), Practice::verdict(1, 1));

@@ -285,7 +285,7 @@ void RunController::tellPosition() {
     const Step *step = m_player->currentStep();
     if (step)
         tell(Narration::describe(*m_player->script(), *step));
-    else if (m_player->isReviewing() && !m_practice->verdict().isEmpty())
+    else if (!m_player->isRunning() && !m_practice->verdict().isEmpty())
         tell(m_practice->verdict());
     else
         tell(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
