@@ -84,8 +84,9 @@ bool Practice::wanted(const Question &question, const Step &step) const {
 }
 
 // The grid takes the focus with its cursor on the cell in sight, or, with none, in the middle,
-// and shows what answers: for a line, the key's row or column with all the lines; for a letter,
-// the table from its top left corner.
+// and shows what answers: for a line, the key's row or column with all the lines; for a block's
+// first letter, the table's top left corner; for any other letter, the corner and the cell in
+// sight.
 void Practice::asked(const Question &question, qint64 step) {
     m_question = question;
     m_step = step;
@@ -103,6 +104,9 @@ void Practice::asked(const Question &question, qint64 step) {
         m_grid.showCells({QPoint(0, lastRow), QPoint(lastColumn, lastRow)});
     else if (question.kind == Question::LineMoved)
         m_grid.showCells({QPoint(lastColumn, 0), QPoint(lastColumn, lastRow)});
+    else if (question.kind == Question::FirstLetterWritten ||
+             question.kind == Question::FirstLetterRead)
+        m_grid.showCells({QPoint(0, 0)});
     else
         m_grid.showCells({QPoint(0, 0), cursor});
     m_grid.moveCursorTo(cursor, false);
