@@ -100,10 +100,11 @@ void Practice::asked(const Question &question, qint64 step) {
                                             : QPoint(cells.columnCount() / 2, cells.rowCount() / 2);
     const int lastColumn = cells.columnCount() - 1;
     const int lastRow = cells.rowCount() - 1;
+    // The table's lines win over the key's other line where the view cannot hold both.
     if (question.kind == Question::LineMoved && question.line == Line::Columns)
-        m_grid.showCells({QPoint(0, lastRow), QPoint(lastColumn, lastRow)});
+        m_grid.showCells({QPoint(lastColumn, lastRow), QPoint(0, lastRow)});
     else if (question.kind == Question::LineMoved)
-        m_grid.showCells({QPoint(lastColumn, 0), QPoint(lastColumn, lastRow)});
+        m_grid.showCells({QPoint(lastColumn, lastRow), QPoint(lastColumn, 0)});
     else if (question.kind == Question::FirstLetterWritten ||
              question.kind == Question::FirstLetterRead)
         m_grid.showCells({QPoint(0, 0)});
