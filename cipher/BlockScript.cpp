@@ -2,6 +2,9 @@
 
 #include "CellStore.h"
 #include "KeyOrder.h"
+#include "RunCheck.h"
+
+#include <QPoint>
 
 namespace {
 
@@ -69,6 +72,20 @@ public:
         return step;
     }
 
+    // The highlight of line `to`, or its move, taking line `from`'s place and its key character.
+    Step &lineStep(Step::Kind stepKind, Line kind, int from, int to, const QString &keyCharacters) {
+        Step &step =
+            begin(stepKind, stepKind == Step::LineHighlighted ? Units::kHighlight : Units::kMove);
+        step.line = kind;
+        (kind == Line::Rows ? step.row : step.column) = to;
+        step.from = from;
+        step.character = characterAt(keyCharacters, to);
+        if (stepKind == Step::LineHighlighted)
+            step.selection = kind == Line::Rows ? Selection{0, to, kFarIndex, to}
+                                                : Selection{to, 0, to, kFarIndex};
+        return step;
+    }
+
     // One reordering pass: for each i whose source line source[i-1] is not i itself, snapshot
     // line source[i-1]-1 moves into line i-1 along indices 0..width, after a highlight. The
     // snapshot is taken before the pass, so no move reads a line that the pass has overwritten.
@@ -87,17 +104,9 @@ public:
             if (from == to)
                 continue;
             for (const Step::Kind stepKind : {Step::LineHighlighted, Step::LineMoved}) {
-                Step &step = begin(stepKind, stepKind == Step::LineHighlighted ? Units::kHighlight
-                                                                               : Units::kMove);
-                step.line = kind;
-                (kind == Line::Rows ? step.row : step.column) = to;
-                step.from = from;
-                step.character = characterAt(keyCharacters, to);
-                if (stepKind == Step::LineHighlighted) {
-                    step.selection = kind == Line::Rows ? Selection{0, to, kFarIndex, to}
-                                                        : Selection{to, 0, to, kFarIndex};
+                lineStep(stepKind, kind, from, to, keyCharacters);
+                if (stepKind == Step::LineHighlighted)
                     continue;
-                }
                 for (int along = 0; along <= width; ++along) {
                     if (kind == Line::Rows)
                         write(along, to, snapshot.cell(along, from));
@@ -106,6 +115,48 @@ public:
                 }
             }
         }
+    }
+
+    // One reordering pass by exchanges: for each place i in turn, the line that the key sends
+    // there, wherever earlier exchanges of the pass have put it, swaps with the line at i - 1,
+    // along indices 0..width, after a highlight.
+    void swapPass(Line kind, const QVector<int> &source, const QString &keyCharacters) {
+        QVector<int> at(source.size()); // where each line of the table before the pass stands
+        for (int line = 0; line < at.size(); ++line)
+            at[line] = line;
+        for (int i = 1; i <= source.size(); ++i) {
+            const int to = i - 1;
+            const int from = at[source[i - 1] - 1];
+            if (from == to)
+                continue;
+            for (const Step::Kind stepKind : {Step::LineHighlighted, Step::LineMoved}) {
+                Step &step = lineStep(stepKind, kind, from, to, keyCharacters);
+                step.swap = true;
+                if (stepKind == Step::LineHighlighted)
+                    continue;
+                for (int along = 0; along <= m_input.width; ++along) {
+                    const QPoint a = kind == Line::Rows ? QPoint(along, to) : QPoint(to, along);
+                    const QPoint b = kind == Line::Rows ? QPoint(along, from) : QPoint(from, along);
+                    const QString moving = cell(b.x(), b.y());
+                    write(b.x(), b.y(), cell(a.x(), a.y()));
+                    write(a.x(), a.y(), moving);
+                }
+            }
+            for (int line = 0; line < at.size(); ++line) {
+                if (at[line] == to)
+                    at[line] = from;
+                else if (at[line] == from)
+                    at[line] = to;
+            }
+        }
+    }
+
+    void pass(Line kind, const QVector<int> &source, const QString &keyCharacters) {
+        if (m_input.passes == Passes::Swapping &&
+            swapsLines(m_input.width, m_input.height, m_input.key))
+            swapPass(kind, source, keyCharacters);
+        else
+            movePass(kind, source, keyCharacters);
     }
 
     QVector<Step> steps() const { return m_steps; }
@@ -132,8 +183,12 @@ QVector<int> tableColumns(int width, int height, bool keyed) {
     return columns;
 }
 
+bool swapsLines(int width, int height, const QString &key) {
+    return !key.isEmpty() && width == height && RunCheck::table(width, height, key).isNone();
+}
+
 QVector<Step> blockSteps(Command command, int block, const QString &text, int textLength, int width,
-                         int height, const QString &key) {
+                         int height, const QString &key, Passes passes) {
     BlockInput input;
     input.block = block;
     input.text = text;
@@ -143,6 +198,7 @@ QVector<Step> blockSteps(Command command, int block, const QString &text, int te
     input.key = key;
     input.gridColumns = gridSide(width, !key.isEmpty());
     input.gridRows = gridSide(height, !key.isEmpty());
+    input.passes = passes;
     return command == Command::Encrypt ? encryptBlockSteps(input) : decryptBlockSteps(input);
 }
 
@@ -172,8 +228,8 @@ QVector<Step> encryptBlockSteps(const BlockInput &input) {
     if (!key.isEmpty()) {
         const QVector<int> order = keyOrder(key);
         const QString sorted = sortedKey(key);
-        table.movePass(Line::Columns, order, sorted);
-        table.movePass(Line::Rows, order, sorted);
+        table.pass(Line::Columns, order, sorted);
+        table.pass(Line::Rows, order, sorted);
     }
 
     for (int column = 0; column < input.width; ++column) {
@@ -216,8 +272,8 @@ QVector<Step> decryptBlockSteps(const BlockInput &input) {
 
     if (!key.isEmpty()) {
         const QVector<int> rank = keyRank(key);
-        table.movePass(Line::Rows, rank, key);
-        table.movePass(Line::Columns, rank, key);
+        table.pass(Line::Rows, rank, key);
+        table.pass(Line::Columns, rank, key);
     }
 
     for (int row = 0; row < input.height; ++row) {

@@ -14,7 +14,12 @@ struct BlockInput {
     QString key;
     int gridColumns = 1;
     int gridRows = 1;
+    Passes passes = Passes::Copying;
 };
+
+// Whether swapping passes (see Passes) apply to a table: a square one with a key that a run
+// accepts, where they end as the copying ones do. Any other keyed table copies.
+bool swapsLines(int width, int height, const QString &key);
 
 // A side of the grid a run is shown on, for a side of its table: one line more with a key, for
 // the key's cells.
@@ -26,7 +31,7 @@ constexpr int gridSide(int tableSide, bool keyed) {
 // block holding `text`: its first `textLength` characters are the text's, the rest filler
 // letters. A run that does not hold its text whole tells a block's steps by it.
 QVector<Step> blockSteps(Command command, int block, const QString &text, int textLength, int width,
-                         int height, const QString &key);
+                         int height, const QString &key, Passes passes = Passes::Copying);
 
 // The columns a block's table takes, which a block's start and end, and a stop, empty: columns
 // 0..width, and with a key the column after them and column `height`, where a table higher than

@@ -76,6 +76,14 @@ QString lineMove(const RunShape &run, const Step &step) {
             .arg(place)
             .arg(from, why);
     }
+    // An exchange: the line that stood in the place takes the one that came.
+    if (step.swap)
+        return (rows ? Narration::tr("Строка, стоявшая %1, встаёт на место %2, а строка с места "
+                                     "%2 — на её место")
+                     : Narration::tr("Столбец, стоявший %1, встаёт на место %2, а столбец с места "
+                                     "%2 — на его место"))
+            .arg(from)
+            .arg(place);
     if (rows)
         return (encrypt ? Narration::tr("Строка, стоявшая %1, встаёт на место %2")
                         : Narration::tr("Строка, стоявшая %1, возвращается на место %2"))

@@ -43,8 +43,9 @@ std::optional<Question> Question::before(const Script &script, const Step &step)
         break;
     case Step::LineHighlighted: {
         // The lines placed so far in this pass are out of the choice: the last place has one.
+        // A copying pass may have hidden the line asked for under another (see Passes).
         const int to = step.line == Line::Columns ? step.column : step.row;
-        if (script.key().size() - to < 2)
+        if (script.key().size() - to < 2 || !step.swap)
             return std::nullopt;
         question.kind = LineMoved;
         question.line = step.line;

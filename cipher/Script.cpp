@@ -6,10 +6,10 @@
 #include "RunCheck.h"
 
 Script::Script(Command command, const QString &text, int width, int height, const QString &key,
-               Padding &padding)
+               Padding &padding, Passes passes)
     : m_command(command),
       m_text(command == Command::Encrypt ? QString(text).remove(QLatin1Char(' ')) : text),
-      m_width(width), m_height(height), m_key(key),
+      m_width(width), m_height(height), m_key(key), m_passes(passes),
       m_blocks(int((m_text.size() + blockSize() - 1) / blockSize())) {
     if (command == Command::Encrypt) {
         const qsizetype missing = qsizetype(m_blocks) * blockSize() - m_text.size();
@@ -38,7 +38,7 @@ QString Script::blockText(int block) const {
 QVector<Step> Script::steps(int block) const {
     const QString text = blockText(block);
     const int textLength = int(text.size() - (block == m_blocks - 1 ? m_padding.size() : 0));
-    return blockSteps(m_command, block, text, textLength, m_width, m_height, m_key);
+    return blockSteps(m_command, block, text, textLength, m_width, m_height, m_key, m_passes);
 }
 
 QString Script::result() const {

@@ -14,9 +14,10 @@ class Padding;
 class Script {
 public:
     // An encryption removes the text's spaces and fills the last block up with letters drawn
-    // from `padding`; a decryption takes its text as it is and draws nothing.
+    // from `padding`; a decryption takes its text as it is and draws nothing. `passes` says how
+    // the lines are put into order where a table allows a choice (see swapsLines()).
     Script(Command command, const QString &text, int width, int height, const QString &key,
-           Padding &padding);
+           Padding &padding, Passes passes = Passes::Copying);
 
     Command command() const { return m_command; }
     int width() const { return m_width; }
@@ -25,6 +26,7 @@ public:
     // The text the run works on: for an encryption, without its spaces.
     QString text() const { return m_text; }
     bool keyed() const { return !m_key.isEmpty(); }
+    Passes passes() const { return m_passes; }
     // The grid's column and row counts during the run: one more each with a key.
     int gridColumns() const;
     int gridRows() const;
@@ -49,5 +51,6 @@ private:
     int m_width;
     int m_height;
     QString m_key;
+    Passes m_passes;
     int m_blocks;
 };

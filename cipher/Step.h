@@ -8,6 +8,13 @@ enum class Command { Encrypt, Decrypt };
 
 enum class Line { Rows, Columns };
 
+// How a pass puts the lines of a keyed table into order. Copying takes each line from a copy of
+// the table made before the pass, over a line that may not have moved yet, which then is out of
+// sight until its own move; swapping exchanges the line wanted with the one in its place, so that
+// every line still to be placed stays on the table with its key character. Both end with the
+// same table.
+enum class Passes { Copying, Swapping };
+
 // How long a step stays in sight before the next, in pause units.
 namespace Units {
 constexpr int kCell = 4;      // a cell written or read
@@ -68,4 +75,5 @@ struct Step {
     QString character;         // the character written or read, or the key character
     bool padding = false;      // a filler letter past the end of the text
     QString lineSoFar;         // what the read-out has taken of the cell's line up to the cell
+    bool swap = false;         // a line move that exchanges the lines at `from` and the place
 };

@@ -26,6 +26,13 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
                                 lineName(index.column(), Qt::Horizontal));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
+    case KeyPlaceRole: {
+        const QString letter = m_store.cell(index.column(), index.row());
+        if (isKeyColumn(index.column()) == isKeyRow(index.row()) || letter.size() != 1)
+            return {};
+        const qsizetype place = m_keyPlaces.indexOf(letter);
+        return place < 0 ? QVariant() : QVariant(int(place) + 1);
+    }
     default:
         return {};
     }
@@ -35,6 +42,14 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     return lineName(section, orientation);
+}
+
+void GridModel::setKeyPlaces(const QString &order) {
+    if (order == m_keyPlaces)
+        return;
+    m_keyPlaces = order;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {KeyPlaceRole});
 }
 
 bool GridModel::isKeyColumn(int column) const {

@@ -10,6 +10,10 @@ class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The place a key cell's line goes to in the pass, from 1, for a cell of the key's column or
+    // row while the key's places are set; none for any other cell.
+    static constexpr int KeyPlaceRole = Qt::UserRole + 1;
+
     GridModel(int columnCount, int rowCount, QObject *parent = nullptr);
 
     const CellStore &store() const { return m_store; }
@@ -25,6 +29,9 @@ public:
     // they do not.
     void setKeyed(bool keyed) { m_keyed = keyed; }
     bool keyed() const { return m_keyed; }
+    // The key's characters in the order of the places they send their lines to; empty to show
+    // no places.
+    void setKeyPlaces(const QString &order);
 
     void setColumnCount(int count);
     void setRowCount(int count);
@@ -42,4 +49,5 @@ private:
 
     CellStore m_store;
     bool m_keyed = false;
+    QString m_keyPlaces;
 };

@@ -1,6 +1,6 @@
 #include "MarkDelegate.h"
 
-#include "WorkingGrid.h"
+#include "GridModel.h"
 
 #include "look/Marks.h"
 
@@ -14,8 +14,7 @@ void MarkDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const auto *grid = qobject_cast<const WorkingGrid *>(option.widget);
-    const AnswerMark answer = grid ? grid->answerMark(index) : AnswerMark::None;
+    const AnswerMark answer = m_mark ? m_mark(index) : AnswerMark::None;
     if (answer == AnswerMark::Right || answer == AnswerMark::Wrong) {
         cell.state &= ~QStyle::State_Selected;
         cell.backgroundBrush = answer == AnswerMark::Right ? m_style.rightCell : m_style.wrongCell;
@@ -35,5 +34,21 @@ void MarkDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
             cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         Marks::paint(*painter, cell.rect, cell.font, mark, colour);
     }
+    const QVariant place = index.data(GridModel::KeyPlaceRole);
+    if (place.isValid()) {
+        // Small, in the bottom right corner, where no answer's sign goes.
+        QFont font = cell.font;
+        font.setPixelSize(std::max(6, cell.rect.height() / 3));
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(cell.palette.color(cell.state.testFlag(QStyle::State_Selected)
+                                               ? QPalette::HighlightedText
+                                               : QPalette::Text));
+        painter->drawText(cell.rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignBottom,
+                          place.toString());
+        painter->restore();
+    }
     GridPainter::paintAnswerMark(*painter, cell.rect, answer, m_style);
+    if (m_cursor && m_cursor(index))
+        GridPainter::paintAnswerMark(*painter, cell.rect, AnswerMark::Cursor, m_style);
 }

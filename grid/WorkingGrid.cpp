@@ -31,6 +31,11 @@ WorkingGrid::WorkingGrid(int columnCount, int rowCount, QWidget *parent)
     // Tab and Shift+Tab leave the grid; the arrow keys move about in it.
     setTabKeyNavigation(false);
     m_delegate = new MarkDelegate(this);
+    m_delegate->setMarks(
+        [this](const QModelIndex &cell) {
+            return m_marks.value(QPoint(cell.column(), cell.row()), AnswerMark::None);
+        },
+        [this](const QModelIndex &cell) { return m_answering && cell == currentIndex(); });
     setItemDelegate(m_delegate);
     setScale(1);
 
@@ -194,13 +199,25 @@ void WorkingGrid::setAnswering(bool answering) {
     viewport()->update();
 }
 
-void WorkingGrid::moveCursorTo(const QPoint &cell) {
+void WorkingGrid::moveCursorTo(const QPoint &cell, bool show) {
     const QModelIndex index = m_model.index(cell.y(), cell.x());
     if (!index.isValid())
         return;
+    // The selection model's own move would scroll the view.
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    scrollTo(index);
+    setAutoScroll(true);
+    if (show)
+        scrollTo(index);
     viewport()->update();
+}
+
+void WorkingGrid::showCells(const QVector<QPoint> &cells) {
+    for (const QPoint &cell : cells) {
+        const QModelIndex index = m_model.index(cell.y(), cell.x());
+        if (index.isValid())
+            scrollTo(index);
+    }
 }
 
 void WorkingGrid::setAnswerMark(const QPoint &cell, AnswerMark mark) {

@@ -54,8 +54,10 @@ public:
     // to the window.
     void setAnswering(bool answering);
     bool isAnswering() const { return m_answering; }
-    // Puts the cursor on a cell, and brings it into view.
-    void moveCursorTo(const QPoint &cell);
+    // Puts the cursor on a cell, and brings it into view unless told not to.
+    void moveCursorTo(const QPoint &cell, bool show = true);
+    // Scrolls so that the cells are in view, each in turn as far as the view allows.
+    void showCells(const QVector<QPoint> &cells);
     // Marks left on cells by answers, until they are cleared.
     void setAnswerMark(const QPoint &cell, AnswerMark mark);
     void clearAnswerMarks();

@@ -490,6 +490,137 @@ Take them out and find the key without them?</translation>
     </message>
 </context>
 <context>
+    <name>Misconception</name>
+    <message>
+        <source>«ё» по коду стоит после «я»</source>
+        <translation>“ё” comes after “я” by its code</translation>
+    </message>
+    <message>
+        <source>«Ё» по коду стоит перед «А»</source>
+        <translation>“Ё” comes before “А” by its code</translation>
+    </message>
+    <message>
+        <source>цифры по коду идут раньше букв</source>
+        <translation>digits come before letters by their codes</translation>
+    </message>
+    <message>
+        <source>латинские буквы по коду идут раньше русских</source>
+        <translation>Latin letters come before Russian ones by their codes</translation>
+    </message>
+    <message>
+        <source>заглавные буквы по коду идут раньше строчных</source>
+        <translation>capitals come before small letters by their codes</translation>
+    </message>
+    <message>
+        <source>по кодам знаки идут не так, как в словаре</source>
+        <translation>the codes order the characters unlike a dictionary</translation>
+    </message>
+    <message>
+        <source>столбец под %1</source>
+        <translation>the column under %1</translation>
+    </message>
+    <message>
+        <source>строку с %1</source>
+        <translation>the row with %1</translation>
+    </message>
+    <message>
+        <source>строка с %1</source>
+        <translation>the row with %1</translation>
+    </message>
+    <message>
+        <source>Это ключ, а не таблица; это не ответ.</source>
+        <translation>This is the key, not the table; it is no answer.</translation>
+    </message>
+    <message>
+        <source>На месте %1 уже стоит то, что должно; это не ответ: выберите среди мест %2–%3.</source>
+        <translation>Place %1 already holds its own line; it is no answer: choose among places %2–%3.</translation>
+    </message>
+    <message>
+        <source>Вы взяли ключ в порядке записи: %1 — %2-й знак ключа, как он записан; а места даёт порядок знаков по кодам: на место %2 встаёт %3.</source>
+        <translation>You took the key as it is written: %1 is key character no. %2 as written; but the places come from the characters’ order by code: to place %2 goes %3.</translation>
+    </message>
+    <message>
+        <source>Вы взяли упорядоченный ключ: %1 — %2-й по порядку знак ключа; а место даёт ключ, как он записан: на место %2 возвращается %3.</source>
+        <translation>You took the sorted key: %1 is no. %2 in the key’s order; but the place comes from the key as written: to place %2 returns %3.</translation>
+    </message>
+    <message>
+        <source>Вы упорядочили ключ как в словаре, а знаки ключа идут по кодам: %1. На место %2 встаёт %3.</source>
+        <translation>You sorted the key as a dictionary does, but the key’s characters go by their codes: %1. To place %2 goes %3.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали место, куда уйдёт %1 с места %2; а спрашивается, что придёт на место %2: %3.</source>
+        <translation>You chose where %1 from place %2 will go; the question is what comes to place %2: %3.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали %1: %2 — %3-й по порядку знак ключа, а на место %4 встаёт %5, %4-й.</source>
+        <translation>You chose %1: %2 is no. %3 in the key’s order, and to place %4 goes %5, no. %4.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали %1: %2 — %3-й знак ключа, а на место %4 возвращается %5, %4-й знак ключа.</source>
+        <translation>You chose %1: %2 is key character no. %3, and to place %4 returns %5, key character no. %4.</translation>
+    </message>
+    <message>
+        <source>Это клетка ключа, а не таблицы; это не ответ.</source>
+        <translation>This is a cell of the key, not of the table; it is no answer.</translation>
+    </message>
+    <message>
+        <source>Эта клетка пуста: её буква уже прочитана; это не ответ.</source>
+        <translation>This cell is empty: its letter has been read; it is no answer.</translation>
+    </message>
+    <message>
+        <source>Эта клетка пуста; это не ответ.</source>
+        <translation>This cell is empty; it is no answer.</translation>
+    </message>
+    <message>
+        <source>В этой клетке уже есть буква; это не ответ.</source>
+        <translation>This cell already holds a letter; it is no answer.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали клетку справа от прочитанной, как при чтении по строкам; криптограмма читается по столбцам: сверху вниз, столбец за столбцом.</source>
+        <translation>You chose the cell right of the one read, as if reading by rows; the cryptogram is read by columns: top to bottom, column after column.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали клетку справа от записанной, как при записи по строкам; криптограмма записывается по столбцам: сверху вниз, столбец за столбцом.</source>
+        <translation>You chose the cell right of the one written, as if writing by rows; the cryptogram is written by columns: top to bottom, column after column.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали %1: до перестановки строк она стояла в строке %2, но строки уже переставлены, и в строке %2 теперь %3.</source>
+        <translation>You chose %1: it stood in row %2 before the rows moved, but the rows have moved, and row %2 now holds %3.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали пустую клетку: строка %1, столбец %2.</source>
+        <translation>You chose an empty cell: row %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Вы выбрали %1: строка %2, столбец %3.</source>
+        <translation>You chose %1: row %2, column %3.</translation>
+    </message>
+    <message>
+        <source>ключ в порядке записи вместо порядка по кодам</source>
+        <translation>the key as written instead of in code order</translation>
+    </message>
+    <message>
+        <source>ключ по алфавиту, а не по кодам знаков</source>
+        <translation>the key in dictionary order, not by the characters’ codes</translation>
+    </message>
+    <message>
+        <source>куда уйдёт линия, вместо того, что придёт на место</source>
+        <translation>where a line goes, instead of what comes to the place</translation>
+    </message>
+    <message>
+        <source>чтение по строкам вместо столбцов</source>
+        <translation>reading by rows instead of columns</translation>
+    </message>
+    <message>
+        <source>забытая перестановка строк</source>
+        <translation>the rows’ move forgotten</translation>
+    </message>
+    <message>
+        <source>запись криптограммы по строкам вместо столбцов</source>
+        <translation>the cryptogram written by rows instead of columns</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>первым</source>
@@ -779,6 +910,14 @@ Take them out and find the key without them?</translation>
         <source>%1 прочитан, таблица очищается</source>
         <translation>%1 is read; the table is emptied</translation>
     </message>
+    <message>
+        <source>Строка, стоявшая %1, встаёт на место %2, а строка с места %2 — на её место</source>
+        <translation>The row that stood %1 goes to place %2, and the row from place %2 takes its place</translation>
+    </message>
+    <message>
+        <source>Столбец, стоявший %1, встаёт на место %2, а столбец с места %2 — на его место</source>
+        <translation>The column that stood %1 goes to place %2, and the column from place %2 takes its place</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>
@@ -923,6 +1062,22 @@ Take them out and find the key without them?</translation>
     <message>
         <source>Проверка: верно %1 из %2 (%3 %)</source>
         <translation>Check: %1 of %2 right (%3%)</translation>
+    </message>
+    <message>
+        <source>Проверка прервана: верно %1 из %2</source>
+        <translation>Check stopped: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>Проверка: в этом прогоне не о чем было спросить — каждый шаг был единственно возможным</source>
+        <translation>Check: this run had nothing to ask — every step was the only one possible</translation>
+    </message>
+    <message>
+        <source>. Чаще всего: %1</source>
+        <translation>. Most often: %1</translation>
+    </message>
+    <message>
+        <source>Выберите зелёную клетку или нажмите «Шаг вперёд».</source>
+        <translation>Choose a green cell or press “Step forward”.</translation>
     </message>
 </context>
 <context>

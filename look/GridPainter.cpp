@@ -132,6 +132,15 @@ void paintAnswerMark(QPainter &painter, const QRectF &box, AnswerMark mark,
     painter.setBrush(Qt::NoBrush);
     const qreal inset = pen.widthF() / 2 + style.lineWidth;
     painter.drawRect(box.adjusted(inset, inset, -inset, -inset));
+    if (mark == AnswerMark::Cursor) {
+        // A light frame inside the dark one: the cursor shows on any fill, an answer's included.
+        QPen inner(Qt::white, width);
+        painter.setPen(inner);
+        const qreal in = inset + pen.widthF() / 2 + width / 2;
+        painter.drawRect(box.adjusted(in, in, -in, -in));
+        painter.restore();
+        return;
+    }
     // The sign in the top right corner, a quarter of the cell's height.
     const qreal side = box.height() / 4;
     const QRectF corner(box.right() - side - 2 * width, box.top() + 2 * width, side, side);

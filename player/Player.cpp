@@ -91,9 +91,13 @@ void Player::setPractice(bool practice) {
         playAsked();
 }
 
-void Player::playAsked() {
+void Player::playAsked(int hold) {
     if (m_state != State::Asking)
         return;
+    if (hold > 0) {
+        m_clock->wait(hold, [this] { playAsked(); });
+        return;
+    }
     closeQuestion(State::Running, true);
     showNext();
     emit positionChanged();
@@ -199,7 +203,7 @@ bool Player::ask() {
     if (!m_practice || !next || m_cursor->number() < m_furthest)
         return false;
     const std::optional<Question> question = Question::before(m_cursor->script(), *next);
-    if (!question)
+    if (!question || (m_askFilter && !m_askFilter(*question, *next)))
         return false;
     m_clock->cancel();
     m_state = State::Asking;

@@ -60,8 +60,13 @@ public:
     // step, and turning practice off lets a question that waits go and the run go on.
     void setPractice(bool practice);
     bool practice() const { return m_practice; }
-    // Plays the step that a question waits for, and the run goes on.
-    void playAsked();
+    // Plays the step that a question waits for, and the run goes on; after `hold` milliseconds
+    // on the run's clock, during which the question is still in sight, when it is more than 0.
+    void playAsked(int hold = 0);
+    // Which of the questions that can be asked are: all, when it is not set.
+    void setAskFilter(std::function<bool(const Question &, const Step &)> filter) {
+        m_askFilter = std::move(filter);
+    }
 
     bool canStepBack() const;
     bool canStepForward() const;
@@ -125,6 +130,7 @@ private:
     Output m_output;
     bool m_pastEnd = false;
     bool m_practice = false;
+    std::function<bool(const Question &, const Step &)> m_askFilter;
     qint64 m_furthest = 0;                    // the furthest step shown
     qint64 m_floor = 0;                       // the earliest step that can be stepped back to
     WorkingGrid::View m_endView;              // how a finished run left the grid's view

@@ -64,22 +64,23 @@ class PracticeTest : public QObject, WindowFixture {
         }
         QTest::keyClick(grid(), Qt::Key_Return);
     }
-    // A cell that does not answer: of another line when a line is asked about.
+    // A cell that could answer but does not: the line in the place asked about, or the cell to
+    // the right of the answer in the table, or below it in the last column.
     QPoint wrongCell(const Question &question) const {
         const QPoint right = question.answer.value(0);
-        const int columns = grid()->cells().columnCount();
-        const int rows = grid()->cells().rowCount();
-        if (question.kind == Question::LineMoved && question.line == Line::Rows)
-            return QPoint(right.x(), (right.y() + 1) % rows);
-        return QPoint((right.x() + 1) % columns, right.y());
+        if (question.kind == Question::LineMoved)
+            return question.line == Line::Rows ? QPoint(right.x(), question.place - 1)
+                                               : QPoint(question.place - 1, right.y());
+        return right.x() + 1 < player().script()->width() ? QPoint(right.x() + 1, right.y())
+                                                          : QPoint(right.x(), right.y() + 1);
     }
 
 private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { closeWindow(); }
 
-    // Answered in every way, a run ends with the same steps and result as without practice; the
-    // first answers alone count.
+    // Answered in every way, a run ends with the same result as without practice, and without a
+    // key with the same steps; the first answers alone count.
     void endsAsWithoutPractice_data() {
         QTest::addColumn<bool>("encrypt");
         QTest::addColumn<bool>("keyed");
@@ -136,24 +137,156 @@ private slots:
                 QCOMPARE(grid()->answerMark(grid()->model()->index(cell.y(), cell.x())),
                          AnswerMark::Right);
                 QCOMPARE(grid()->currentIndex(), grid()->model()->index(cell.y(), cell.x()));
-                QCOMPARE(caption("Narration"),
-                         Narration::describe(*player().script(), *player().askedStep()));
+                // What the choice shows, the step's reason and how to go on.
+                const QString told = caption("Narration");
+                QVERIFY2(told.startsWith(QStringLiteral("Вы ")), qPrintable(told));
+                QVERIFY(
+                    told.contains(Narration::describe(*player().script(), *player().askedStep())));
+                QVERIFY(told.endsWith(QStringLiteral("«Шаг вперёд».")));
                 if (Answer(answer) == Answer::WrongThenRight)
                     QTest::keyClick(grid(), Qt::Key_Space); // the cursor is on the answer
                 else
                     get<QToolButton>("Step_forward")->click();
             });
         });
-        QCOMPARE(run(encrypt), plain);
+        // Keyed, a practised run exchanges lines where a plain one copies them.
+        const QStringList practised = run(encrypt);
+        if (keyed)
+            QCOMPARE(practised.last(), plain.last());
+        else
+            QCOMPARE(practised, plain);
         QVERIFY(asked > 0);
         const QString score = QStringLiteral("верно %1 из %2").arg(right ? asked : 0).arg(asked);
         QVERIFY2(form->windowTitle().endsWith(QStringLiteral(", ") + score),
                  qPrintable(form->windowTitle()));
-        QCOMPARE(caption("Narration"),
-                 QStringLiteral("Проверка: %1 (%2 %)").arg(score).arg(right ? 100 : 0));
+        QVERIFY(
+            caption("Narration")
+                .startsWith(QStringLiteral("Проверка: %1 (%2 %)").arg(score).arg(right ? 100 : 0)));
         // The score lasts until an edit.
         QTest::keyClick(field(encrypt ? "Normal_str" : "Shifr_str"), Qt::Key_A);
         QVERIFY(!form->windowTitle().contains(score));
+    }
+
+    // Answered right throughout, a keyed 10 × 10 block asks every line question and the first
+    // letter, and after three right answers in a row a letter only at the top of its column. Each
+    // question comes with what answers it in view: the key's cell of the line asked for, or the
+    // table's corner for a block's first letter. A right answer stays marked for half a second
+    // before its step plays.
+    void fadesAndShowsTheAnswer_data() {
+        QTest::addColumn<bool>("encrypt");
+        QTest::newRow("encryption") << true;
+        QTest::newRow("decryption") << false;
+    }
+    void fadesAndShowsTheAnswer() {
+        QFETCH(bool, encrypt);
+        PauseRecorder recorder(player());
+        const QString keyText = QStringLiteral("ключевойда");
+        key(encrypt ? "encode_key" : "decode_key")->setText(keyText);
+        field(encrypt ? "Normal_str" : "Shifr_str")
+            ->setText(QStringLiteral("перестановкастолбцовистрокпоключу").repeated(4).left(100));
+        practice()->setChecked(true);
+        int asked = 0;
+        int lines = 0;
+        bool held = false;
+        QPoint answered;
+        recorder.onPause = [&](int milliseconds) {
+            if (milliseconds != Practice::kFlash)
+                return;
+            held = true;
+            QVERIFY(player().isAsking());
+            QCOMPARE(grid()->answerMark(grid()->model()->index(answered.y(), answered.x())),
+                     AnswerMark::Right);
+        };
+        connect(&player(), &Player::asked, this, [&](const Question &question) {
+            ++asked;
+            const QRect view = grid()->viewport()->rect();
+            const int side = int(keyText.size());
+            QPoint shown(0, 0);
+            if (question.kind == Question::LineMoved) {
+                ++lines;
+                const QPoint first = question.answer.value(0);
+                shown = question.line == Line::Columns ? QPoint(first.x(), side)
+                                                       : QPoint(side, first.y());
+            }
+            const bool first = question.kind == Question::FirstLetterWritten ||
+                               question.kind == Question::FirstLetterRead;
+            if (first || question.kind == Question::LineMoved)
+                QVERIFY(view.contains(
+                    grid()->visualRect(grid()->model()->index(shown.y(), shown.x())).center()));
+            answered = question.answer.value(0);
+            later([=] { click(question.answer.value(0)); });
+        });
+        button(encrypt ? "Button1" : "Button2")->click();
+        finishRun(player());
+        QVERIFY(held);
+        QVERIFY(lines >= 9);
+        QVERIFY2(asked <= 40, qPrintable(QString::number(asked)));
+        qInfo("%d questions", asked);
+    }
+
+    // A wrong answer leaves the cursor on the right line, where the arrows move it one cell; a
+    // second wrong choice is told again; a cell that cannot answer is told as such and not
+    // counted.
+    void wrongAnswerThenKeys() {
+        PauseRecorder recorder(player());
+        setUp(true, true);
+        practice()->setChecked(true);
+        button("Button1")->click();
+        QTRY_VERIFY(player().isAsking()); // where the first letter goes: (0, 0)
+        click(QPoint(4, 0));              // the key's column: no answer
+        QVERIFY(caption("Narration").contains(QStringLiteral("не ответ")));
+        QVERIFY(!form->windowTitle().contains(QStringLiteral("верно")));
+        click(QPoint(2, 1));
+        QVERIFY(caption("Narration").startsWith(QStringLiteral("Вы выбрали")));
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 0));
+        QTest::keyClick(grid(), Qt::Key_Right);
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 1));
+        QTest::keyClick(grid(), Qt::Key_Left);
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(0, 0));
+        click(QPoint(3, 2));
+        QVERIFY(caption("Narration").contains(QStringLiteral("строка 3, столбец 4")));
+        QVERIFY(form->windowTitle().contains(QStringLiteral("верно 0 из 1")));
+    }
+
+    // Stopped while practising, a run tells the score so far; a run with nothing to ask says so.
+    void ends_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Esc") << "Esc"
+                             << "Проверка прервана: верно 1 из 1";
+        QTest::newRow("Стоп") << "Stop"
+                              << "Проверка прервана: верно 1 из 1";
+        QTest::newRow("1 × 1") << "1x1"
+                               << "Проверка: в этом прогоне не о чем было спросить — каждый шаг "
+                                  "был единственно возможным";
+    }
+    void ends() {
+        QFETCH(QString, how);
+        QFETCH(QString, told);
+        PauseRecorder recorder(player());
+        practice()->setChecked(true);
+        if (how == QLatin1String("1x1")) {
+            key("encode_key")->setText(QStringLiteral("ж"));
+            field("Normal_str")->setText(QStringLiteral("я"));
+            button("Button1")->click();
+            finishRun(player());
+            QCOMPARE(caption("Narration"), told);
+            return;
+        }
+        setUp(true, true);
+        int asked = 0;
+        connect(&player(), &Player::asked, this, [&](const Question &question) {
+            if (++asked == 1)
+                later([=] { click(question.answer.value(0)); });
+        });
+        button("Button1")->click();
+        QTRY_COMPARE(asked, 2);
+        if (how == QLatin1String("Esc"))
+            QTest::keyClick(grid(), Qt::Key_Escape);
+        else
+            button("Button2")->click();
+        QVERIFY(!player().isRunning());
+        QCOMPARE(caption("Narration"), told);
     }
 
     // While a question waits, the arrow keys move the cursor and leave the selection alone; Esc
@@ -224,7 +357,7 @@ private slots:
             else
                 later([toggle] { toggle->click(); });
         });
-        QCOMPARE(run(false), plain);
+        QCOMPARE(run(false).last(), plain.last());
         QCOMPARE(asked, 2);
         QVERIFY(!practice()->isChecked());
         QCOMPARE(caption("Narration"), Practice::verdict(1, 1));

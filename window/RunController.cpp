@@ -249,8 +249,11 @@ void RunController::start(const Command &command) {
     (m_running == m_controls.encrypt ? m_controls.decrypt : m_controls.encrypt)
         ->setText(tr("Стоп"));
     showTitle();
+    // A practised run exchanges lines, so that each line question is answered by what is on the
+    // grid; the result is the same.
     auto script =
-        std::make_shared<const Script>(command.kind, text, width, height, key, *m_padding);
+        std::make_shared<const Script>(command.kind, text, width, height, key, *m_padding,
+                                       m_player->practice() ? Passes::Swapping : Passes::Copying);
     Player::Output output;
     output.append = [this](const QString &piece) { m_output->append(piece); };
     output.chop = [this](int length) { m_output->chop(length); };
@@ -319,7 +322,7 @@ void RunController::tellPosition() {
     const Step *step = m_player->currentStep();
     if (step)
         tellStep(*step);
-    else if (m_player->isReviewing() && !m_practice->verdict().isEmpty())
+    else if (!m_player->isRunning() && !m_practice->verdict().isEmpty())
         tell(m_practice->verdict());
     else
         tell(m_player->isReviewing() ? Narration::reviewHint() : Narration::hint());
