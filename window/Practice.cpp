@@ -100,11 +100,16 @@ void Practice::asked(const Question &question, qint64 step) {
                                             : QPoint(cells.columnCount() / 2, cells.rowCount() / 2);
     const int lastColumn = cells.columnCount() - 1;
     const int lastRow = cells.rowCount() - 1;
-    // The table's lines win over the key's other line where the view cannot hold both.
+    // The table's lines win over the key's other line where the view cannot hold both, and the
+    // line the place calls for stays in sight with its key character, the view moving no further
+    // than it needs from the table's first line.
+    const QPoint answer = question.answer.value(0);
     if (question.kind == Question::LineMoved && question.line == Line::Columns)
-        m_grid.showCells({QPoint(lastColumn, lastRow), QPoint(0, lastRow)});
+        m_grid.showCells(
+            {QPoint(lastColumn, lastRow), QPoint(0, lastRow), QPoint(answer.x(), lastRow)});
     else if (question.kind == Question::LineMoved)
-        m_grid.showCells({QPoint(lastColumn, lastRow), QPoint(lastColumn, 0)});
+        m_grid.showCells(
+            {QPoint(lastColumn, lastRow), QPoint(lastColumn, 0), QPoint(lastColumn, answer.y())});
     else if (question.kind == Question::FirstLetterWritten ||
              question.kind == Question::FirstLetterRead)
         m_grid.showCells({QPoint(0, 0)});
