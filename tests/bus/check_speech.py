@@ -51,9 +51,9 @@ Timeout 0
 
 WORDS = {
     "ru": {"practice": "Проверь себя", "score": "Проверка: верно", "saved": "Сохранено: ",
-           "decrypt": "Расшифровать"},
+           "decrypt": "Расшифровать", "no answer": "это не ответ"},
     "en": {"practice": "Test yourself", "score": "Check: ", "saved": "Saved: ",
-           "decrypt": "Decrypt"},
+           "decrypt": "Decrypt", "no answer": "it is no answer"},
 }
 
 failures = []
@@ -243,14 +243,20 @@ def check_practice(language, window, speech):
         return
     question = next(s for s in speech.since(mark) if s.endswith("?"))
     print(f"{language}: asked {question!r}", flush=True)
-    # Enter on the cursor's cell: a wrong answer moves the cursor to the right one.
+    # Enter on the cursor's cell: a wrong answer moves the cursor to the right one. A cell that
+    # cannot answer (one already read, say) is told as such and leaves the question waiting:
+    # «Шаг вперёд» (Alt+→) then plays its step.
     score = WORDS[language]["score"]
     answered = speech.mark()
     for _ in range(40):
         if any(score in s for s in speech.since(mark)):
             break
+        tried = speech.mark()
         key("Return")
         time.sleep(0.4)
+        if any(WORDS[language]["no answer"] in s for s in speech.since(tried)):
+            key("alt+Right")
+            time.sleep(0.4)
     said = speech.since(answered)
     feedback = [s for s in said if not s.endswith("?") and len(s) > 20]
     if not feedback:
