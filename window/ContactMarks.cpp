@@ -8,7 +8,8 @@
 #include <QScrollBar>
 
 // Over the viewport, but not a child of it, which a scroll would move.
-ContactMarks::ContactMarks(WorkingGrid &grid) : QWidget(&grid), m_grid(grid) {
+ContactMarks::ContactMarks(WorkingGrid &grid)
+    : QWidget(&grid), m_grid(grid), m_viewport(grid.viewport()) {
     setObjectName(QStringLiteral("Contact_marks"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QWidget::hide();
@@ -60,9 +61,8 @@ void ContactMarks::showDrop(int from, int to) {
 }
 
 bool ContactMarks::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_grid.viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        setGeometry(m_grid.viewport()->geometry());
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        setGeometry(m_viewport->geometry());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -134,7 +134,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_anchors(kDesignSize
     m_width->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    disconnect(m_focusWatch);
+}
 
 Player &MainWindow::player() {
     return m_run->player();
@@ -283,10 +285,11 @@ void MainWindow::wireControls() {
     connect(m_height, &TrackBar::changed, this, &MainWindow::showHeight);
     connect(m_speed, &TrackBar::changed, this, &MainWindow::showSpeed);
     connect(m_source, &CodeUnitEdit::changed, this, &MainWindow::countSource);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now == m_source)
-            m_source->setAccessibleDescription(m_counter->text());
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now == m_source)
+                m_source->setAccessibleDescription(m_counter->text());
+        });
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_credit, &Banner::clicked, this, &MainWindow::openMakersPage);
     m_run = std::make_unique<RunController>(RunController::Controls{

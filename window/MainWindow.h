@@ -58,6 +58,9 @@ private:
 
     Anchors m_anchors;
     std::unique_ptr<RunController> m_run;
+    // The application's focus changes reach the window only while it stands whole: its controls'
+    // own going in QWidget's destructor moves the focus too.
+    QMetaObject::Connection m_focusWatch;
     Zoom *m_zoom;
 
     TrackBar *m_width;
