@@ -313,6 +313,13 @@ private slots:
     // The settings are kept under the program's own name in every language; what an earlier
     // version kept under no maker's name is taken over once, and its place never written.
     void settingsLiveUnderTheProgramsName() {
+#ifdef Q_OS_WIN
+        // Windows keeps them in the registry, which no folder stands in for: its key is named
+        // after the program; the taking over is the same code as below.
+        QCOMPARE(Remembered::open()->fileName(),
+                 QStringLiteral("\\HKEY_CURRENT_USER\\Software\\Тарвелин\\Тарвелин"));
+        return;
+#endif
         QTemporaryDir dir;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         const auto earlier = [] {
