@@ -3,6 +3,7 @@
 #include "BlockSummary.h"
 #include "Handout.h"
 #include "Pages.h"
+#include "SheetWords.h"
 
 #include "cipher/Printable.h"
 #include "cipher/Script.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using namespace SheetText;
 using Paper::Entry;
 using Paper::kDotsPerInch;
 using Paper::mm;
@@ -38,76 +40,6 @@ constexpr qreal kNear = 1.5;       // millimetres between a table and its words
 constexpr qreal kRule = 9;         // millimetres between the ruled lines
 constexpr int kPerRule = 25;       // characters written by hand on a ruled line
 constexpr qreal kNumberedCell = 5; // millimetres: the smallest cell that shows its reading order
-
-// The sheets' words, in the interface's language.
-struct SheetWords {
-    Q_DECLARE_TR_FUNCTIONS(Worksheet)
-};
-
-QString title(Sheet sheet) {
-    return sheet == Sheet::Tasks ? SheetWords::tr("Задания") : SheetWords::tr("Ответы");
-}
-
-// `n` points, a point for each block a task fills.
-QString points(int n) {
-    const int tens = n % 100;
-    const int ones = n % 10;
-    if (tens / 10 != 1 && ones == 1)
-        return SheetWords::tr("%1 балл").arg(n);
-    if (tens / 10 != 1 && ones >= 2 && ones <= 4)
-        return SheetWords::tr("%1 балла").arg(n);
-    return SheetWords::tr("%1 баллов").arg(n);
-}
-
-int totalPoints(const Variant &variant) {
-    int total = 0;
-    for (const Task &task : variant.tasks)
-        total += task.run->blockCount();
-    return total;
-}
-
-// A task as both sheets name it: its number, the command, the key, the table's size and its
-// points.
-QString taskTitle(const Task &task, int number) {
-    return SheetWords::tr("Задание %1. %2 — %3")
-        .arg(number)
-        .arg(Paper::title(*task.run), points(task.run->blockCount()));
-}
-
-// Letters in groups of five, to be read off and compared a group at a time.
-QString inGroups(const QString &letters) {
-    QStringList groups;
-    for (qsizetype at = 0; at < letters.size(); at += 5)
-        groups.append(letters.mid(at, 5));
-    return groups.join(QLatin1Char(' '));
-}
-
-// A task's answer in groups of five; a decryption's filler letters, which follow its text, set
-// off from it by a wider gap and grouped on their own.
-QString shownAnswer(const Task &task) {
-    const QString answer = task.answer();
-    const qsizetype text = QString(task.source).remove(QLatin1Char(' ')).size();
-    if (task.command() == Command::Encrypt || text >= answer.size())
-        return inGroups(answer);
-    return inGroups(answer.left(text)) + QStringLiteral("   ") + inGroups(answer.mid(text));
-}
-
-// What a block's tables are captioned on the answer sheet, by SummaryStage.
-QString caption(Command command, SummaryStage stage) {
-    const bool encrypt = command == Command::Encrypt;
-    switch (stage) {
-    case SummaryStage::Filled:
-        return encrypt ? SheetWords::tr("Текст записан по строкам")
-                       : SheetWords::tr("Криптограмма записана по столбцам");
-    case SummaryStage::FirstPass:
-        return encrypt ? SheetWords::tr("Столбцы по ключу") : SheetWords::tr("Строки на местах");
-    case SummaryStage::SecondPass:
-        return encrypt ? SheetWords::tr("Строки по ключу") : SheetWords::tr("Столбцы на местах");
-    case SummaryStage::ReadOut:
-        return encrypt ? SheetWords::tr("Чтение по столбцам") : SheetWords::tr("Чтение по строкам");
-    }
-    return QString();
-}
 
 // The table of a run's blocks before anything is written into it: its key alone, where the
 // handout's first picture of a block shows it.
