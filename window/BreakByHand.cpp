@@ -9,7 +9,6 @@
 #include "fields/KeyField.h"
 
 #include <QAction>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -78,6 +77,7 @@ BreakByHand::BreakByHand(const Controls &controls, QObject *parent)
     m_escape = m_keys.last();
 
     m_marks = new ContactMarks(*controls.grid);
+    connect(m_marks, &ContactMarks::columnDragged, this, &BreakByHand::moveColumn);
     for (TrackBar *size : {controls.width, controls.height})
         connect(size, &TrackBar::changed, this, &BreakByHand::sidesChanged);
 }
@@ -191,7 +191,6 @@ void BreakByHand::open(int side) {
     for (QShortcut *shortcut : m_keys)
         shortcut->setEnabled(true);
     m_hint->setEnabled(true);
-    grid.viewport()->installEventFilter(this);
     {
         const QSignalBlocker quiet(m_action);
         m_action->setChecked(true);
@@ -311,10 +310,8 @@ void BreakByHand::leave(bool giveBack) {
     for (QShortcut *shortcut : m_keys)
         shortcut->setEnabled(false);
     m_hint->setEnabled(false);
-    m_dragFrom = -1;
     m_marks->hide();
     WorkingGrid &grid = *m_controls.grid;
-    grid.viewport()->removeEventFilter(this);
     grid.setAccessibleDescription(m_savedDescription);
     m_locks.clear();
     {
@@ -362,45 +359,4 @@ void BreakByHand::sidesChanged() {
     layOut();
     emit changed();
     emit told(tr("Таблица %1 × %1. ").arg(side) + totalSentence());
-}
-
-// A column is dragged by its key cell to another place.
-bool BreakByHand::eventFilter(QObject *watched, QEvent *event) {
-    if (!m_arrangement || watched != m_controls.grid->viewport())
-        return QObject::eventFilter(watched, event);
-    WorkingGrid &grid = *m_controls.grid;
-    const int side = m_arrangement->side();
-    const auto placeAt = [&](const QPoint &at) {
-        return std::clamp(grid.columnAt(at.x()) < 0 ? side - 1 : grid.columnAt(at.x()), 0,
-                          side - 1);
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QModelIndex cell = grid.indexAt(mouse->position().toPoint());
-        if (mouse->button() != Qt::LeftButton || cell.row() != side || cell.column() >= side)
-            return false;
-        m_dragFrom = cell.column();
-        m_marks->showDrop(m_dragFrom, m_dragFrom);
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (m_dragFrom < 0)
-            return false;
-        m_marks->showDrop(m_dragFrom,
-                          placeAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
-        return true;
-    case QEvent::MouseButtonRelease: {
-        if (m_dragFrom < 0)
-            return false;
-        const int from = std::exchange(m_dragFrom, -1);
-        const int to = placeAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        m_marks->showDrop(-1, -1);
-        if (to != from)
-            moveColumn(from, to);
-        return true;
-    }
-    default:
-        return false;
-    }
 }

@@ -68,8 +68,6 @@ signals:
     void changed();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void turned(bool on);
     QString refusal() const;
@@ -101,7 +99,6 @@ private:
     int m_at = 0;
     int m_hints = 0;
     bool m_rowsTold = false;
-    int m_dragFrom = -1;
     bool m_opening = false; // while the mode sets the sliders itself
     // What Esc gives back.
     struct Saved {

@@ -4,8 +4,12 @@
 #include "grid/WorkingGrid.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
 
 // Over the viewport, but not a child of it, which a scroll would move.
 ContactMarks::ContactMarks(WorkingGrid &grid)
@@ -60,10 +64,49 @@ void ContactMarks::showDrop(int from, int to) {
     update();
 }
 
+// The marks follow the viewport's size; while they are shown, a column is dragged by its key cell.
 bool ContactMarks::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched != m_viewport)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         setGeometry(m_viewport->geometry());
-    return QWidget::eventFilter(watched, event);
+    if (!isVisible()) {
+        m_dragFrom = -1;
+        return false;
+    }
+    const int side = int(m_marks.size()) + 1;
+    const auto placeAt = [&](const QPoint &at) {
+        const int column = m_grid.columnAt(at.x());
+        return std::clamp(column < 0 ? side - 1 : column, 0, side - 1);
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex cell = m_grid.indexAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || cell.row() != side || cell.column() >= side)
+            return false;
+        m_dragFrom = cell.column();
+        showDrop(m_dragFrom, m_dragFrom);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_dragFrom < 0)
+            return false;
+        showDrop(m_dragFrom, placeAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (m_dragFrom < 0)
+            return false;
+        const int from = std::exchange(m_dragFrom, -1);
+        const int to = placeAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        showDrop(-1, -1);
+        if (to != from)
+            emit columnDragged(from, to);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void ContactMarks::paintEvent(QPaintEvent *) {
