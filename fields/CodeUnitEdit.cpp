@@ -26,15 +26,6 @@ namespace {
 
 constexpr int kReflowDelayMs = 100;
 
-bool movesByCharacter(const QKeyEvent *event) {
-    for (const auto key : {QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar,
-                           QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar}) {
-        if (event->matches(key))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 CodeUnitEdit::CodeUnitEdit(QWidget *parent) : QPlainTextEdit(parent) {
@@ -184,7 +175,7 @@ void CodeUnitEdit::keyPressEvent(QKeyEvent *event) {
         // A character move that only crossed from a wrapped line's end to the next line's start
         // has not moved in the text: it goes on by one character, as in a field without wrapping.
         const int to = textCursor().position();
-        if (movesByCharacter(event) && to != from && exactOffset(to) == exactFrom)
+        if (PlainMoves::byCharacter(event) && to != from && exactOffset(to) == exactFrom)
             QPlainTextEdit::keyPressEvent(event);
         return;
     }
@@ -397,11 +388,7 @@ void CodeUnitEdit::userEdited() {
 void CodeUnitEdit::joinMetMarks() {
     if (!marksMeet(*document()))
         return;
-    const auto outOfPairs = [this](int offset) {
-        const bool inside = offset > 0 && offset < m_text.size() &&
-                            formPair(m_text.at(offset - 1), m_text.at(offset));
-        return inside ? offset + 1 : offset;
-    };
     const QTextCursor cursor = textCursor();
-    layOut(outOfPairs(exactOffset(cursor.anchor())), outOfPairs(exactOffset(cursor.position())));
+    layOut(outsidePair(m_text, exactOffset(cursor.anchor())),
+           outsidePair(m_text, exactOffset(cursor.position())));
 }

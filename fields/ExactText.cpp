@@ -52,6 +52,12 @@ bool formPair(QChar first, QChar second) {
            (first.isHighSurrogate() && second.isLowSurrogate());
 }
 
+int outsidePair(const QString &text, int offset) {
+    const bool inside =
+        offset > 0 && offset < text.size() && formPair(text.at(offset - 1), text.at(offset));
+    return inside ? offset + 1 : offset;
+}
+
 QChar markGlyph(char16_t unit) {
     if (Printable::name(unit).isEmpty())
         return QChar();

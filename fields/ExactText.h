@@ -20,6 +20,8 @@ namespace ExactText {
 // Whether two code units written one after the other form one character: a line break, or a
 // surrogate pair.
 bool formPair(QChar first, QChar second);
+// `offset` into `text`, or the offset just after the pair it would split.
+int outsidePair(const QString &text, int offset);
 
 // The glyph that stands in the document for a code unit shown as a mark; the null character for
 // the code units it shows as they are. Surrogate halves reach it only alone.

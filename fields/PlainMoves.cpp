@@ -81,4 +81,13 @@ std::optional<Move> of(const QKeyEvent *event, const QString &text, int anchor, 
     return Move{toExact(cursor.anchor()), toExact(cursor.position()), key->remove};
 }
 
+bool byCharacter(const QKeyEvent *event) {
+    for (const auto key : {QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar,
+                           QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar}) {
+        if (event->matches(key))
+            return true;
+    }
+    return false;
+}
+
 } // namespace PlainMoves

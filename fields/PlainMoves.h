@@ -23,4 +23,7 @@ struct Move {
 // other key.
 std::optional<Move> of(const QKeyEvent *event, const QString &text, int anchor, int position);
 
+// Whether the key moves or selects by one character.
+bool byCharacter(const QKeyEvent *event);
+
 } // namespace PlainMoves
